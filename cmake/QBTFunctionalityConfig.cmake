@@ -1,0 +1,5 @@
+include(CMakeFindDependencyMacro)
+find_dependency(Threads)
+find_dependency(Boost)
+
+include(${CMAKE_CURRENT_LIST_DIR}/QBTFunctionalityTargets.cmake)

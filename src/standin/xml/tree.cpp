@@ -1,0 +1,86 @@
+#include <standin/xml/dictionary.h>
+#include <standin/xml/tree.h>
+
+namespace QBN::xml {
+namespace {
+
+bool hasLocalName(std::string_view name, std::string_view local) {
+    return name.ends_with(local) &&
+           (name.size() == local.size() || name[name.size() - local.size() - 1] == ':');
+}
+
+}  // namespace
+
+QualifiedName::QualifiedName(std::string_view text) : local(text) {
+    if (const auto colon = text.find(':'); colon != text.npos && colon != 0) {
+        prefix = text.substr(0, colon);
+        local = text.substr(colon + 1);
+    }
+}
+
+std::optional<std::string_view> declaredPrefix(std::string_view attributeName) {
+    constexpr std::string_view withPrefix = "xmlns:";
+    if (attributeName.starts_with(withPrefix)) return attributeName.substr(withPrefix.size());
+    if (attributeName == "xmlns") return "";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> resolvePrefix(pugi::xml_node element, std::string_view prefix) {
+    if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
+    for (; element; element = element.parent()) {
+        for (auto attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            if (declaredPrefix(attribute.name()) == prefix) return attribute.value();
+        }
+    }
+    if (prefix.empty()) return "";
+    return std::nullopt;
+}
+
+pugi::xml_attribute findTypeAttribute(pugi::xml_node element) {
+    for (auto attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const QualifiedName name(attribute.name());
+        if (name.local == "type" && !name.prefix.empty() &&
+            resolvePrefix(element, name.prefix) == schemaInstanceUri) {
+            return attribute;
+        }
+    }
+    return {};
+}
+
+pugi::xml_node findElement(pugi::xml_node node, std::string_view localName) {
+    // Only elements have names.
+    if (localName.empty()) return {};
+    while (node && !hasLocalName(node.name(), localName)) node = node.next_sibling();
+    return node;
+}
+
+std::optional<std::string_view> textOf(pugi::xml_node element, std::string& joined) {
+    if (!element) return std::nullopt;
+    const pugi::xml_node first = element.first_child();
+    if (first.type() == pugi::node_pcdata && !first.next_sibling()) return first.value();
+
+    joined.clear();
+    for (auto piece = first; piece; piece = piece.next_sibling()) {
+        if (piece.type() == pugi::node_element) return std::nullopt;
+        if (piece.type() == pugi::node_comment) joined += '\0';
+        joined += piece.value();
+    }
+    return joined;
+}
+
+void appendText(pugi::xml_node element, std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, text.find('\0'));
+        if (piece.empty()) {
+            element.append_child(pugi::node_comment);
+            text.remove_prefix(1);
+        } else {
+            element.append_child(pugi::node_pcdata).set_value(piece.data(), piece.size());
+            text.remove_prefix(piece.size());
+        }
+    }
+}
+
+}  // namespace QBN::xml

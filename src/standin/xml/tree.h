@@ -1,0 +1,43 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Names and texts in a pugixml tree.
+//
+// pugixml keeps C strings, so a NUL in a text is kept as a comment node between the pieces.
+// A tree has no other comments: `parseDocument` drops them.
+namespace QBN::xml {
+
+/// The deepest that an element may lie; the root is at depth 1.
+inline constexpr int maxDepth = 256;
+
+struct QualifiedName {
+    std::string_view prefix;
+    std::string_view local;
+
+    explicit QualifiedName(std::string_view text);
+};
+
+/// The prefix that an attribute of this name declares, empty for the default namespace.
+std::optional<std::string_view> declaredPrefix(std::string_view attributeName);
+
+/// The namespace that the prefix stands for at the element. Nothing if it is undeclared.
+std::optional<std::string_view> resolvePrefix(pugi::xml_node element, std::string_view prefix);
+
+/// The element's `xsi:type` attribute, under whichever prefix.
+pugi::xml_attribute findTypeAttribute(pugi::xml_node element);
+
+/// The first element with the local name among `node` and its later siblings.
+pugi::xml_node findElement(pugi::xml_node node, std::string_view localName);
+
+/// The text of an element; nothing if the element is null or has child elements.
+/// The view is into the tree, or into `joined` when the text lies in several pieces.
+std::optional<std::string_view> textOf(pugi::xml_node element, std::string& joined);
+
+void appendText(pugi::xml_node element, std::string_view text);
+
+}  // namespace QBN::xml
