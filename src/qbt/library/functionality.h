@@ -6,7 +6,12 @@
 #include <qbt/binding/enumerations.h>
 #include <qbt/binding/maps.h>
 #include <qbt/binding/type_registry.h>
+#include <qbt/config/env_parser.h>
+#include <qbt/config/node_parser.h>
+#include <qbt/config/raw_parser.h>
 #include <qbt/platform/services/errors.h>
 #include <qbt/platform/services/log.h>
+#include <qbt/types/env.h>
+#include <qbt/types/node.h>
 #include <qbt/types/path_mod_time.h>
 #include <qbt/types/small_records.h>

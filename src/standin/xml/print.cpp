@@ -57,7 +57,7 @@ bool checkPrintable(const pugi::xml_document& document) {
 std::string printDocument(const pugi::xml_document& document, XmlLayout layout) {
     Output output;
     const unsigned flags = layout == XmlLayout::indented ? pugi::format_indent : pugi::format_raw;
-    document.print(output, "  ", flags, pugi::encoding_utf8);
+    document.document_element().print(output, "  ", flags, pugi::encoding_utf8);
     return std::move(output.text);
 }
 

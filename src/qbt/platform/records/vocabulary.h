@@ -7,6 +7,12 @@
 
 namespace QBN {
 
+/// What the value type of a QoS parameter says about its limits.
+namespace qosValueType {
+inline constexpr int single = 1;
+inline constexpr int softAndHard = 2;
+}  // namespace qosValueType
+
 /// Walks the parameters of one category. Operations return 0 on success. For one thread at a time.
 class QBN_API QBNVocIterator {
 public:

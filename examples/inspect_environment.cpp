@@ -1,0 +1,84 @@
+// Reads an environment's configuration file and prints it as an agent message. Then changes one
+// setting, and shows on stderr what differs and how the file would be rewritten.
+
+#include <qbt/library/functionality.h>
+#include <standin/log_sink.h>
+#include <standin/xml.h>
+
+#include <boost/make_shared.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+using namespace QBT;
+
+namespace {
+
+int fail(const char* path, const char* problem) {
+    std::cerr << path << ": " << problem << '\n';
+    return 1;
+}
+
+bool readWholeFile(const char* path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    for (char c = 0; in.get(c);) text += c;
+    return in.eof();
+}
+
+/// The XML of the configuration, written by whichever factory is registered for its type.
+std::string asMessage(const boost::shared_ptr<QBNEnvConfig>& config) {
+    const auto message = newMessage("config");
+    if (QBNFactoryItemWriter()(*message, config) != 0) return {};
+    return printMessage(*message, XmlLayout::indented);
+}
+
+int showChange(const QBTEnvConfigBashParser& parser, const QBTEnvConfig& config,
+               const std::string& oldText) {
+    QBTEnvConfig changed = config;
+    QBNOptionalProperty<bool> onBoot;
+    changed.getOnBoot(onBoot);
+    changed.setOnBoot(!onBoot.get());
+
+    QBTEnvConfigBashParser::Differences differences;
+    parser.diffConfig(config, changed, differences);
+    for (const auto& [key, value] : differences)
+        std::cerr << "Changed " << key << " to " << value << '\n';
+
+    std::cerr << "The file would be rewritten as:\n";
+    std::istringstream old(oldText);
+    return parser.putConfig(changed, std::cerr, &old, true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return fail(argv[0], "takes a configuration file and a vocabulary");
+    const char* configPath = argv[1];
+    const char* vocabularyPath = argv[2];
+
+    std::string text;
+    if (!readWholeFile(configPath, text)) return fail(configPath, "cannot be read");
+    std::ifstream vocabularyFile(vocabularyPath, std::ios::binary);
+    if (!vocabularyFile) return fail(vocabularyPath, "cannot be read");
+    const auto vocabulary = loadVocabulary(vocabularyFile);
+    if (!vocabulary) return fail(vocabularyPath, getErrorMessage());
+
+    // The log would only repeat the error text.
+    const LogSink log = setLogSink([](const std::string&) {});
+    const auto parser = QBTEnvConfigBashParser::getInstance(vocabulary);
+    setLogSink(log);
+    if (!parser) return fail(vocabularyPath, getErrorMessage());
+
+    const auto config = boost::make_shared<QBTEnvConfig>();
+    std::istringstream in(text);
+    if (parser->getConfig(in, *config) != 0) {
+        return fail(configPath, "an assignment has an unclosed quote, or text after its value");
+    }
+
+    const std::string xml = asMessage(config);
+    if (xml.empty()) return fail(configPath, getErrorMessage());
+    if (!(std::cout << xml << std::flush)) return fail("stdout", "cannot be written");
+
+    return showChange(*parser, *config, text) == 0 ? 0 : fail(configPath, getErrorMessage());
+}

@@ -1,0 +1,64 @@
+#include <qbt/config/line_loops.h>
+#include <qbt/config/quoting.h>
+
+#include <cstring>
+#include <limits>
+#include <new>
+#include <ostream>
+
+namespace QBT {
+
+int readConfigLine(std::istream& in, char** buffer, std::size_t* capacity) {
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    if (line.size() > std::numeric_limits<int>::max()) {
+        in.setstate(std::ios::badbit);
+        return -1;
+    }
+
+    const std::size_t size = line.size() + 1;
+    if (*capacity < size) {
+        void* grown = std::realloc(*buffer, size);
+        if (!grown) throw std::bad_alloc();
+        *buffer = static_cast<char*>(grown);
+        *capacity = size;
+    }
+    std::memcpy(*buffer, line.c_str(), size);
+    return static_cast<int>(line.size());
+}
+
+void ConfigOutput::writeLine(const std::string& line) {
+    m_out.write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
+}
+
+void ConfigOutput::replaceValue(std::string& line, std::size_t begin, std::size_t end,
+                                const std::string& key, const std::string& value) {
+    if (accepts(key, value)) line.replace(begin, end + 1 - begin, quoteValue(value));
+}
+
+void ConfigOutput::writeAssignment(const std::string& key, const std::string& value) {
+    if (accepts(key, value)) writeLine(toUpper(key) + '=' + quoteValue(value));
+}
+
+bool ConfigOutput::accepts(const std::string& key, const std::string& value) {
+    if (isShellName(key) && isWritableValue(value)) return true;
+    m_refusedKeys.insert(key);
+    return false;
+}
+
+int ConfigOutput::finish() {
+    if (!m_out.flush()) {
+        setErrorMessage("failed to write output stream");
+        return -1;
+    }
+    if (m_refusedKeys.empty()) return 0;
+
+    std::string keys;
+    for (const std::string& key : m_refusedKeys) keys += (keys.empty() ? "'" : ", '") + key + "'";
+    setErrorMessage(
+        "can't write %s: a key must be a shell name, and a value must hold no line break or NUL",
+        keys.c_str());
+    return -1;
+}
+
+}  // namespace QBT

@@ -1,0 +1,90 @@
+#include <qbt/platform/services/bash_line.h>
+
+#include <cstring>
+#include <optional>
+
+namespace QBN {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+/// Where a value's text ends in the line, and how long the value is once it has been moved to
+/// the start of that text.
+struct Value {
+    std::size_t textLength;
+    std::size_t length;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view skipBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+// Each of these takes the rest of the line, from the value on, and leaves the value at `out`,
+// which is the start of `text`.
+
+std::optional<Value> takeBare(std::string_view text) {
+    const auto ends = [](char c) { return isBlank(c) || c == '"' || c == '\''; };
+    const std::size_t length = std::ranges::find_if(text, ends) - text.begin();
+    return Value{length, length};
+}
+
+std::optional<Value> takeSingleQuoted(std::string_view text, char* out) {
+    const std::size_t close = text.find('\'', 1);
+    if (close == npos) return std::nullopt;
+    std::memmove(out, text.data() + 1, close - 1);
+    return Value{close + 1, close - 1};
+}
+
+std::optional<Value> takeDoubleQuoted(std::string_view text, char* out) {
+    const std::size_t lastQuote = text.rfind('"');
+    std::size_t length = 0;
+    std::size_t backslashes = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool escaped = backslashes % 2 != 0;
+        // Older files end a path with "\" and no thought of escapes.
+        if (escaped && i == lastQuote) return Value{i + 1, length};
+
+        if (backslashes > 0 && beginsWithShellSpecial(text.substr(i)))
+            length -= (backslashes + 1) / 2;
+        if (c == '"' && !escaped) return Value{i + 1, length};
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+        out[length++] = c;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int parseBashStr(char* line, char** name, char** value, std::size_t* valueBegin,
+                 std::size_t* valueEnd) {
+    std::string_view rest = skipBlanks(line);
+    if (rest.ends_with('\r')) rest.remove_suffix(1);
+
+    const std::size_t nameOffset = rest.data() - line;
+    const std::size_t nameLength = shellNameLength(rest);
+    if (nameLength == 0 || !rest.substr(nameLength).starts_with('=')) return bashLine::noAssignment;
+    rest.remove_prefix(nameLength + 1);
+
+    const std::size_t offset = rest.data() - line;
+    char* const start = line + offset;
+    const auto taken = rest.starts_with('"')    ? takeDoubleQuoted(rest, start)
+                       : rest.starts_with('\'') ? takeSingleQuoted(rest, start)
+                                                : takeBare(rest);
+    if (!taken) return bashLine::syntaxError;
+    rest = skipBlanks(rest.substr(taken->textLength));
+    if (!rest.empty() && !rest.starts_with('#')) return bashLine::syntaxError;
+
+    start[-1] = '\0';
+    start[taken->length] = '\0';
+    *name = line + nameOffset;
+    *value = start;
+    if (valueBegin) *valueBegin = offset;
+    if (valueEnd) *valueEnd = offset + taken->textLength - 1;
+    return bashLine::assignment;
+}
+
+}  // namespace QBN

@@ -1,0 +1,256 @@
+#include <qbt/config/env_parser.h>
+
+#include <support/log.h>
+#include <support/records.h>
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <sstream>
+
+using namespace QBT;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+namespace {
+
+const std::string everyKey = R"(# every key, in no order
+VE_ROOT="/srv/root/$VEID"
+VE_PRIVATE="D:\private\$VEID"
+OFFLINE_MANAGEMENT="yes"
+onboot=YES   # at start
+DISABLED="no"
+HOSTNAME='shop.example'
+OSTEMPLATE="fernix/7.2"
+DISTRIBUTION="fern-linux-7"
+NAMESERVER="192.0.2.54 192.0.2.53"
+IP_ADDRESS="2001:db8::1 10.0.0.2/24"
+TEMPLATES="mail/2 web"
+NETIF="ifname=eth0,mac=AA"
+OFFLINE_SERVICE="panel"
+IPTABLES="nat"
+NAME="shop"
+DESCRIPTION="a \"small\" shop"
+SEARCHDOMAIN="example"
+RATE="eth0:1:800"
+SLMMODE="all"
+VE_TYPE="repair:7"
+UUID="u-1"
+ORIGIN_SAMPLE="basic"
+RATEBOUND="no"
+ARCH="x86"
+PLATFORM="linux"
+
+NUMPROC="10:20"
+Weight=5
+UNKNOWN=$HOME
+source /etc/extra
+)";
+
+const std::string venetLine =
+    "NETIF=\"ifname=venet0, network=, mac=, nettype=host-routed, dhcp=no\"\n";
+
+class EnvParser : public testing::Test {
+protected:
+    QBTEnvConfig read(const std::string& text) const {
+        std::istringstream in(text);
+        QBTEnvConfig config;
+        EXPECT_EQ(parser->getConfig(in, config), 0);
+        return config;
+    }
+
+    std::string write(const QBTEnvConfig& config, const std::string& oldText = "") const {
+        std::istringstream old(oldText);
+        std::ostringstream out;
+        EXPECT_EQ(parser->putConfig(config, out, &old, true), 0);
+        return out.str();
+    }
+
+    std::string cycle(const std::string& text) const { return write(read(text), text); }
+
+    const boost::shared_ptr<QBTEnvConfigBashParser> parser =
+        QBTEnvConfigBashParser::getInstance(support::vocabularyOf(R"(
+        <vocabulary><category name="korbalin"><category name="qos">
+          <parameter><value_type>1</value_type></parameter>
+          <parameter><id>NumProc</id></parameter>
+          <parameter><id>numproc</id><value_type>1</value_type></parameter>
+          <parameter><id>weight</id><value_type>1</value_type></parameter>
+        </category></category></vocabulary>)"));
+};
+
+TEST_F(EnvParser, EveryKeyReachesItsElement) {
+    const std::string xml =
+        R"(<r xsi:type="qbt:venv_configType">)"
+        "<hostname>shop.example</hostname>"
+        "<nameserver>192.0.2.53</nameserver><nameserver>192.0.2.54</nameserver>"
+        "<address><ip>2001:db8::1</ip></address><address><ip>10.0.0.2/24</ip></address>"
+        "<name>shop</name><description>a \"small\" shop</description>"
+        "<search_domain>example</search_domain><architecture>i386</architecture>"
+        "<os><platform>linux</platform></os>"
+        "<qos><id>numproc</id><soft>10</soft><hard>20</hard></qos>"
+        "<qos><id>weight</id><hard>5</hard></qos><type>korbalin</type>"
+        "<qbt:ve_root>/srv/root/$VEID</qbt:ve_root>"
+        R"(<qbt:ve_private>D:\private\$VEID</qbt:ve_private><qbt:on_boot>1</qbt:on_boot>)"
+        "<qbt:template><qbt:version>2</qbt:version><qbt:name>mail</qbt:name></qbt:template>"
+        "<qbt:template><qbt:version/><qbt:name>web</qbt:name></qbt:template>"
+        "<disabled>0</disabled><qbt:offline_management>1</qbt:offline_management>"
+        "<qbt:os_template><qbt:version>7.2</qbt:version><qbt:name>fernix</qbt:name></"
+        "qbt:os_template>"
+        "<qbt:distribution><qbt:version>7</qbt:version><qbt:name>fern-linux</qbt:name></"
+        "qbt:distribution>"
+        "<qbt:iptables>nat</qbt:iptables>"
+        "<qbt:ve_type><qbt:veid>7</qbt:veid><qbt:type>4</qbt:type></qbt:ve_type>"
+        "<qbt:offline_service>panel</qbt:offline_service>"
+        R"(<qbt:net_device xsi:type="qbt:net_vethType">)"
+        "<qbn:name>eth0</qbn:name><qbn:mac>AA</qbn:mac></qbt:net_device>"
+        R"(<qbt:net_device xsi:type="qbt:net_vethType"><qbn:name>venet0</qbn:name>)"
+        "<qbn:address><qbn:ip>2001:db8::1</qbn:ip></qbn:address>"
+        "<qbn:address><qbn:ip>10.0.0.2/24</qbn:ip></qbn:address>"
+        "<nameserver>192.0.2.53</nameserver><nameserver>192.0.2.54</nameserver>"
+        "<host_routed/></qbt:net_device>"
+        "<qbt:uuid>u-1</qbt:uuid><qbt:rate_bound>0</qbt:rate_bound>"
+        "<qbt:interface_rate><qbt:rate>800</qbt:rate><qbt:traffic_class>1</qbt:traffic_class></"
+        "qbt:interface_rate>"
+        "<qbt:slm_mode>all</qbt:slm_mode><qbt:origin_sample>basic</qbt:origin_sample></r>";
+    support::expectRegisteredForm<QBNEnvConfig>(read(everyKey), xml);
+
+    EXPECT_EQ(write(QBTEnvConfig(support::messageOf(xml).get())), R"(ARCH="x86"
+DESCRIPTION="a \"small\" shop"
+DISABLED="no"
+DISTRIBUTION="fern-linux-7"
+HOSTNAME="shop.example"
+IP_ADDRESS="2001:db8::1 10.0.0.2/24"
+IPTABLES="nat"
+NAME="shop"
+NAMESERVER="192.0.2.53 192.0.2.54"
+NETIF="ifname=eth0, network=, mac=AA, nettype=bridged, dhcp=no;ifname=venet0, network=, mac=, nettype=host-routed, ip=2001:db8::1/:10.0.0.2/24/, dhcp=no"
+OFFLINE_MANAGEMENT="yes"
+OFFLINE_SERVICE="panel"
+ONBOOT="yes"
+ORIGIN_SAMPLE="basic"
+OSTEMPLATE="fernix/7.2"
+PLATFORM="linux"
+RATE="*:1:800"
+RATEBOUND="no"
+SEARCHDOMAIN="example"
+SLMMODE="all"
+TEMPLATES="mail/2 web"
+UUID="u-1"
+VE_PRIVATE="D:\private\$VEID"
+VE_ROOT="/srv/root/$VEID"
+VE_TYPE="repair:7"
+NUMPROC="10:20"
+WEIGHT="5"
+)");
+}
+
+TEST_F(EnvParser, ARewriteNormalisesAFewValuesOnceAndIsThenStable) {
+    const std::pair<std::string, std::string> changes[] = {
+        {"YES", "\"yes\""},
+        {"192.0.2.54 192.0.2.53", "192.0.2.53 192.0.2.54"},
+        {"eth0:1:800", "*:1:800"},
+        {"ifname=eth0,mac=AA",
+         "ifname=eth0, network=, mac=AA, nettype=bridged, dhcp=no;ifname=venet0, network=, mac=, "
+         "nettype=host-routed, ip=2001:db8::1/:10.0.0.2/24/, dhcp=no"},
+    };
+    std::string expected = everyKey;
+    for (const auto& [from, to] : changes) expected.replace(expected.find(from), from.size(), to);
+    EXPECT_EQ(cycle(everyKey), expected);
+    EXPECT_EQ(cycle(expected), expected);
+}
+
+TEST_F(EnvParser, TextForms) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"HOSTNAME=", ""},
+        {"UUID=", R"(UUID="")"},
+        {"ONBOOT=true", R"(ONBOOT="no")"},
+        {"OSTEMPLATE=base/beta", R"(OSTEMPLATE="base/beta")"},
+        {"OSTEMPLATE=abc/", R"(OSTEMPLATE="abc")"},
+        {"DISTRIBUTION=acme-enterprise-linux", R"(DISTRIBUTION="acme-enterprise-linux")"},
+        {"VE_TYPE=repaired:3x", R"(VE_TYPE="repaired:3")"},
+        {"VE_TYPE=repair:x", R"(VE_TYPE="repair:0")"},
+        {"VE_TYPE=temporary:2", R"(VE_TYPE="regular")"},
+        {"ARCH=X86", R"(ARCH="x86")"},
+        {"ARCH=I386", R"(ARCH="I386")"},
+        {"IPTABLES=' b\ta  b'", R"(IPTABLES="a b")"},
+        {"TEMPLATES='t1 t2 t1'", R"(TEMPLATES="t1 t2 t1")"},
+        {"TEMPLATES=", R"(TEMPLATES="")"},
+        {"NETIF=';; ;'", ""},
+        {"NUMPROC=x\nNUMPROC=7\nNUMPROC=8", R"(NUMPROC="7:7")"},
+        {"WEIGHT=1:2", R"(WEIGHT="2")"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string written = write(read(text));
+        for (const std::string& always : {std::string("IP_ADDRESS=\"\"\n"), venetLine}) {
+            ASSERT_THAT(written, HasSubstr(always)) << text;
+            written.erase(written.find(always), always.size());
+        }
+        EXPECT_EQ(written, expected.empty() ? "" : expected + "\n") << text;
+    }
+}
+
+TEST_F(EnvParser, AddressesFollowTheFirstHostRoutedInterface) {
+    EXPECT_EQ(cycle("IP_ADDRESS='10.0.0.1 dhcp'\n"),
+              "IP_ADDRESS=\"\"\nNETIF=\"ifname=venet0, network=, mac=, nettype=host-routed, "
+              "dhcp=yes\"\n");
+    EXPECT_THAT(
+        cycle("IP_ADDRESS=10.0.0.1\nNETIF='ifname=VENET0,nettype=host-routed,ip=10.0.0.9/8'\n"),
+        testing::AllOf(HasSubstr("IP_ADDRESS=\"10.0.0.9\"\n"), HasSubstr(";ifname=venet0,")));
+}
+
+TEST_F(EnvParser, AnInterfaceListThatCannotBeReadSurvives) {
+    const std::string text = "NETIF=\"mac=AA;ifname=eth1\"\n";
+    EXPECT_EQ(cycle(text), text);
+    EXPECT_THAT(getErrorMessage(), HasSubstr("can't get VEth list"));
+}
+
+TEST_F(EnvParser, ReadingReplacesOnlyWhatTheFileNamesAndTheQoSSet) {
+    QBTEnvConfig config = read("NAME=old\nUUID=kept\nNUMPROC=1\n");
+    config.setOS(QBNOS("old", "fern"));
+    std::istringstream in("NAME=new\nPLATFORM=linux\n");
+    ASSERT_EQ(parser->getConfig(in, config), 0);
+    EXPECT_EQ(write(config), "IP_ADDRESS=\"\"\nNAME=\"new\"\n" + venetLine +
+                                 "PLATFORM=\"linux\"\nUUID=\"kept\"\n");
+    EXPECT_THAT(support::xmlOf(config), HasSubstr("<family>fern</family>"));
+
+    std::istringstream bad("NAME=stored\nUUID='\n");
+    QBTEnvConfig partial;
+    EXPECT_EQ(parser->getConfig(bad, partial), -1);
+    EXPECT_EQ(write(partial, "HOSTNAME=stays\nDISABLED=yes\n"),
+              "HOSTNAME=stays\nDISABLED=yes\nNAME=\"stored\"\n");
+}
+
+TEST_F(EnvParser, DifferencesAreThoseOfTheSecondConfiguration) {
+    const QBTEnvConfig first = read("NAME=only-here\nONBOOT=yes\nARCH=x86\nNUMPROC=1:2\n");
+    QBTEnvConfig second = read("HOSTNAME=h\nONBOOT=no\nARCH=X86\nNUMPROC=1:3\nUUID=\n");
+    second.setAddresses({{{"overruled.by.venet0", ""}}});
+    const std::string before = support::xmlOf(second);
+
+    QBTEnvConfigBashParser::Differences differences{{"earlier", ""}};
+    EXPECT_EQ(parser->diffConfig(first, second, differences), 0);
+    EXPECT_THAT(differences, ElementsAre(Pair("earlier", ""), Pair("hostname", "h"),
+                                         Pair("onboot", "no"), Pair("numproc", "1:3")));
+    EXPECT_EQ(support::xmlOf(second), before);
+}
+
+TEST_F(EnvParser, ServesSeveralThreadsAtOnce) {
+    const auto work = [this] { return cycle(everyKey) + support::xmlOf(read(everyKey)); };
+    std::vector<std::future<std::string>> results;
+    for (int i = 0; i < 16; ++i) results.push_back(std::async(std::launch::async, work));
+    const std::string expected = work();
+    for (auto& result : results) EXPECT_EQ(result.get(), expected);
+}
+
+TEST_F(EnvParser, NeedsAVocabularyWithQoSParameters) {
+    const support::CapturedLog log;
+    EXPECT_FALSE(QBTEnvConfigBashParser::getInstance(nullptr));
+    EXPECT_FALSE(QBTEnvConfigBashParser::getInstance(support::vocabularyOf("<vocabulary/>")));
+    EXPECT_FALSE(QBTEnvConfigBashParser::getInstance(
+        support::vocabularyOf("<vocabulary><category name='qos'/></vocabulary>")));
+    const std::string noCategory = "can't initQoSMap : can't read qos category from vocabulary";
+    EXPECT_THAT(log.lines,
+                ElementsAre("can't initQoSMap : invalid vocabulary", noCategory, noCategory));
+}
+
+}  // namespace

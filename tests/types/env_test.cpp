@@ -1,0 +1,105 @@
+#include <qbt/types/env.h>
+#include <qbt/types/node.h>
+
+#include <support/records.h>
+
+#include <boost/make_shared.hpp>
+
+using namespace QBT;
+using support::expectRegisteredForm;
+
+namespace {
+
+boost::shared_ptr<QBTEnvConfig> configOf(const std::string& children) {
+    return boost::make_shared<QBTEnvConfig>(support::messageOf("<r>" + children + "</r>").get());
+}
+
+TEST(Env, Title) {
+    const std::string address = "<address><ip>10.0.0.1</ip></address>";
+    const struct {
+        std::string virtualConfig, config, title;
+    } cases[] = {
+        {"<name/>", "<name>b</name>", ""},
+        {"<hostname>h</hostname>", "<name>b</name>", "b"},
+        {"<hostname>h</hostname>", "<hostname>i</hostname>", "h"},
+        {"<veid>101</veid>", "<hostname>i</hostname>", "i"},
+        {"<veid>101</veid>" + address, "", "#101"},
+        {address, "<address><ip>other</ip></address>", "10.0.0.1"},
+        {"<address/>", address, "10.0.0.1"},
+        {"", "<veid>101</veid>", "00000000-0000-0000-0000-00000000002a"},
+    };
+    for (const auto& [virtualConfig, config, title] : cases) {
+        const QBNEnv env({0, 42}, configOf(config), configOf(virtualConfig));
+        EXPECT_EQ(QBTEnv(env).getTitle(), title);
+    }
+}
+
+TEST(Env, TakesOverAnotherEnvironmentAndSharesItsConfigurations) {
+    QBNEnv other({0, 1}, configOf(""));
+    other.setParentEID({0, 2});
+    other.setStatus({3, 4});
+    other.setAlertType(QBNAlertData::cpu, QBNAlertData::notice);
+    other.setAlertType(QBNAlertData::services, QBNAlertData::critical);
+    const auto env = boost::make_shared<QBTEnv>(other);
+    dynamic_cast<QBTEnvConfig&>(other.getVirtualConfig()).setVeid(101);
+
+    expectRegisteredForm<QBNEnv>(
+        *env,
+        R"(<r xsi:type="qbt:envType"><qbn:eid>00000000-0000-0000-0000-000000000001</qbn:eid>)"
+        "<qbn:parent_eid>00000000-0000-0000-0000-000000000002</qbn:parent_eid>"
+        "<qbn:state>3</qbn:state><qbn:transition>4</qbn:transition><qbn:alert>1</qbn:alert>"
+        "<qbn:alert>0</qbn:alert><qbn:alert>0</qbn:alert><qbn:alert>0</qbn:alert><qbn:alert>3</"
+        "qbn:alert>"
+        R"(<qbn:config xsi:type="qbn:base_configType"/><qbn:virtual_config xsi:type="qbt:venv_configType">)"
+        "<qbt:veid>101</qbt:veid></qbn:virtual_config></r>",
+        {"eid"});
+
+    EXPECT_TRUE(QBTEnvConfig::MatchVeidParent({0, 2}, 101)(env));
+    EXPECT_FALSE(QBTEnvConfig::MatchVeidParent({0, 3}, 101)(env));
+    EXPECT_FALSE(QBTEnvConfig::MatchVeidParent({0, 2}, 102)(env));
+    EXPECT_FALSE(QBTEnvConfig::MatchVeid()(0, boost::make_shared<QBTEnv>()));
+}
+
+TEST(Env, TheEnvironmentFactoryMakesThisLibrarysClasses) {
+    EXPECT_STREQ(QBTEnv::type.c_str(), "korbalin");
+    const auto factory = QBNEnvFactory::getInstance().find(QBTEnv::type);
+    ASSERT_TRUE(factory);
+    EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnv>(factory->createEnv()));
+    EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnv>(factory->createEnv(nullptr)));
+    EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnvConfig>(factory->createEnvConfig(nullptr)));
+}
+
+TEST(NodeRecords, WireForms) {
+    QBTVtInfo info;
+    info.version = "4.0";
+    info.text1278 = "t";
+    info.sveEid = {0, 9};
+    info.strings1323 = {"a", "b"};
+    expectRegisteredForm<QBNVtInfo>(
+        info,
+        R"(<r xsi:type="qbt:vt_infoType"><qbt:version>4.0</qbt:version><qbt:e1278>t</qbt:e1278>)"
+        "<qbt:sve_eid>00000000-0000-0000-0000-000000000009</qbt:sve_eid>"
+        "<qbt:e1323>a</qbt:e1323><qbt:e1323>b</qbt:e1323></r>");
+
+    QBTVtSettings settings;
+    settings.lockDir = "/l";
+    settings.templateDir = "/t";
+    settings.configValues = {{"k", "v"}};
+    settings.offlineServices = std::vector{QBTRedirectService{"web", 80}};
+    settings.qoses = {QBNQoS("q")};
+    expectRegisteredForm<QBNVtSettings>(
+        settings,
+        R"(<r xsi:type="qbt:vt_settingsType"><qbt:lock_dir>L2w=</qbt:lock_dir>)"
+        "<qbt:template_dir>L3Q=</qbt:template_dir>"
+        "<qbt:entry><qbt:id>k</qbt:id><qbt:value>v</qbt:value></qbt:entry>"
+        R"(<qbt:offline_service xsi:type="qbt:redirect_serviceType"><qbt:id>web</qbt:id><qbt:port>80</qbt:port>)"
+        "<qbt:eid>00000000-0000-0000-0000-000000000000</qbt:eid></qbt:offline_service>"
+        "<qbt:qoses><qbt:qos><qbt:id>q</qbt:id><qbt:hard>0</qbt:hard></qbt:qos></qbt:qoses></r>");
+
+    // Reading an empty element unsets the optional fields and empties the pairs.
+    settings.qoses.clear();
+    EXPECT_EQ(support::readXml("<r/>", settings), 0);
+    EXPECT_EQ(support::xmlOf(settings), R"(<r xsi:type="qbt:vt_settingsType"><qbt:qoses/></r>)");
+}
+
+}  // namespace
