@@ -1,5 +1,5 @@
-// Reads an environment's configuration file and prints it as an agent message. Then changes one
-// setting, and shows on stderr what differs and how the file would be rewritten.
+// Reads an environment's configuration file and prints it as an agent message. On stderr it then
+// reports the violated limits, changes one setting, and shows how the file would be rewritten.
 
 #include <qbt/library/functionality.h>
 #include <standin/log_sink.h>
@@ -31,6 +31,21 @@ std::string asMessage(const boost::shared_ptr<QBNEnvConfig>& config) {
     const auto message = newMessage("config");
     if (QBNFactoryItemWriter()(*message, config) != 0) return {};
     return printMessage(*message, XmlLayout::indented);
+}
+
+void showViolations(const boost::shared_ptr<QBNVocMap>& vocabulary, const QBTEnvConfig& config) {
+    QBNOptionalProperty<std::set<QBNQoS>> qoses;
+    if (config.getQoSes(qoses) == 0 && qoses->empty()) return;
+
+    std::vector<QBTQoSValidation> violations;
+    const int status = validateQoSes(&violations, vocabulary, config);
+    if (status == qosStatus::slmLimitMissing) std::cerr << "The SLM mode needs slmmemorylimit\n";
+    if (status < 0) std::cerr << "The limits were not checked: " << getErrorMessage() << '\n';
+    for (const QBTQoSValidation& violation : violations) {
+        std::cerr << "Violated: " << violation.formula << " (" << violation.text << "), reading";
+        for (const std::string& id : violation.qosIds) std::cerr << ' ' << id;
+        std::cerr << '\n';
+    }
 }
 
 int showChange(const QBTEnvConfigBashParser& parser, const QBTEnvConfig& config,
@@ -80,5 +95,6 @@ int main(int argc, char** argv) {
     if (xml.empty()) return fail(configPath, getErrorMessage());
     if (!(std::cout << xml << std::flush)) return fail("stdout", "cannot be written");
 
+    showViolations(vocabulary, *config);
     return showChange(*parser, *config, text) == 0 ? 0 : fail(configPath, getErrorMessage());
 }

@@ -12,6 +12,7 @@ set -x
 cmp environment.conf "$2/environment.conf"
 [[ $(xmllint --xpath 'string(/config/hostname)' out) == shop.orchard.example ]]
 grep -q 'xsi:type="qbt:venv_configType"' out
+grep -qx 'Violated: numproc.soft <= numproc.hard (soft limit above hard limit), reading numproc' err
 grep -qx 'Changed onboot to no' err
 grep -qx 'ONBOOT="no"    # start with the node' err
 

@@ -11,7 +11,15 @@
 #include <qbt/config/raw_parser.h>
 #include <qbt/platform/services/errors.h>
 #include <qbt/platform/services/log.h>
+#include <qbt/qos/validation.h>
 #include <qbt/types/env.h>
+#include <qbt/types/manager_parameters.h>
 #include <qbt/types/node.h>
+#include <qbt/types/packages.h>
 #include <qbt/types/path_mod_time.h>
+#include <qbt/types/relocation.h>
+#include <qbt/types/shaping.h>
 #include <qbt/types/small_records.h>
+#include <qbt/types/statistics.h>
+#include <qbt/types/update_settings.h>
+#include <qbt/types/updates.h>

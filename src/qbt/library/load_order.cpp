@@ -23,7 +23,49 @@ static const QBTEnvFactoryRegistrar envFactoryRegistrar;
 
 const KeyTable keyTable = makeKeyTable();
 
+static Factory<QBTLogOptions, QBNLogOptions> logOptionsFactory;
+static Factory<QBTNativeConfig, QBNNativeConfig> nativeConfigFactory;
+
 const QBNGUID qbtVERealmID(0, 1);
+
+static Factory<QBTMigratorCloneOptions, QBNMigratorCloneOptions> cloneOptionsFactory;
+static Factory<QBTCalculateHWNodeNotes, QBNCalculateHWNodeNotes> nodeNotesFactory;
+
+static Factory<QBTPackageQXTemplate, QBNPackage> templateFactory;
+static Factory<QBTPackageQXTemplateStd, QBNPackage> standardTemplateFactory;
+
+const QBTQVTune::SpecialNames QBTQVTune::specialNames = {{"QOS", &QBTQVTune::addQOStoIndex}};
+
+static Factory<QBTUpdate, QBTUpdate> updateFactory(/*isDefault=*/true);
+static Factory<QBTSystemUpdate, QBTUpdate> systemUpdateFactory;
+static Factory<QBTDXRUpdate, QBTUpdate> dxrUpdateFactory;
+static Factory<QBTWindowsSystemUpdate, QBTUpdate> windowsSystemUpdateFactory;
+static Factory<QBTAppTemplateUpdate, QBTUpdate> appTemplateUpdateFactory;
+static Factory<QBTTemplateUpdate, QBTUpdate> templateUpdateFactory;
+static Factory<QBTOsTemplateUpdate, QBTUpdate> osTemplateUpdateFactory;
+static Factory<QBTJxTemplateUpdate, QBTUpdate> jxTemplateUpdateFactory;
+
+const EnumNames downloadModeNames = {
+    {downloadMode::disabled, "disabled"},
+    {downloadMode::automatic, "automatic"},
+    {downloadMode::autoDownload, "auto_download"},
+    {downloadMode::manual, "manual"},
+};
+const EnumNames proxyTypeNames = {
+    {proxyType::explorer, "explorer"},
+    {proxyType::custom, "custom"},
+    {proxyType::noProxy, "no_proxy"},
+};
+const EnumNames weekdayNames = {
+    {0, ""},          {1, "sunday"},   {2, "monday"}, {3, "tuesday"},
+    {4, "wednesday"}, {5, "thursday"}, {6, "friday"}, {7, "saturday"},
+};
+const EnumNames systemUpdateKindNames = {
+    {systemUpdateKind::none, ""},
+    {systemUpdateKind::hotfix, "hotfix"},
+    {systemUpdateKind::servicePack, "servicepack"},
+    {systemUpdateKind::version, "version"},
+};
 
 static Factory<QBTNetVEth, QBNNetDevice> netVEthFactory;
 
