@@ -5,9 +5,9 @@ source "$(dirname "$0")/setup.sh"
 
 preset=${1:-dev}
 case $preset in
-    dev | sanitize) install_packages build test ;;
+    dev | sanitize | threads) install_packages build test ;;
     *)
-        echo "usage: $0 [sanitize]" >&2
+        echo "usage: $0 [sanitize | threads]" >&2
         exit 2
         ;;
 esac

@@ -6,6 +6,7 @@
 #include <qbt/binding/enumerations.h>
 #include <qbt/binding/maps.h>
 #include <qbt/binding/type_registry.h>
+#include <qbt/cache/template_cache.h>
 #include <qbt/config/env_parser.h>
 #include <qbt/config/node_parser.h>
 #include <qbt/config/raw_parser.h>

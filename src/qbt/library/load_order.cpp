@@ -71,4 +71,6 @@ static Factory<QBTNetVEth, QBNNetDevice> netVEthFactory;
 
 const std::set<std::string> knownNodeKeys = makeKnownNodeKeys();
 
+QBNLock QBTTemplateCachePrototype::instanceLock;
+
 }  // namespace QBT

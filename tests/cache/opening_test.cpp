@@ -1,0 +1,135 @@
+#include <support/log.h>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "fixture.h"
+
+using namespace std::string_literals;
+using support::CacheImage;
+
+namespace {
+
+TEST_F(CacheTest, TheBytesOfANewFile) {
+    std::string expected(8192, '\0');
+    const auto put = [&expected](std::size_t at, const std::string& bytes) {
+        expected.replace(at, bytes.size(), bytes);
+    };
+    put(0,
+        "\x50\0\0\0\0\0\0\0\x80\x01\0\0\0\0\0\0\0\x20\0\0\0\0\0\0\x20\0\0\0\0\0\0\0"s);  // 80, 384,
+                                                                                         // 8192, 32
+    put(32, "\xB0\x1E"s);  // To the snapshot at 7888.
+    put(41, "\x03\xFE\xCE\xCA\x45\0\0\0\0\x01\0\0\x01\xFF\0\0\x18\0\0\0\x01\0\0\0\x01\0\0\0"s);
+    put(88, "\xE7\x01"s);  // The head block keeps 487 units.
+    put(7880, "\x13\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\0\0\0\x01"s);  // 19 units, one holder, one
+                                                                     // free slot.
+    put(8164, "\x01"s);                                              // The slot's null pointer.
+
+    const auto cache = Cache::open(path);
+    EXPECT_EQ(image().bytes, expected);
+    EXPECT_EQ(cache->getTotalAllocatedSize(), 384U);
+    EXPECT_EQ(cache->getAchiveableSize(), 304U + 72);
+}
+
+TEST_F(CacheTest, TheFirstWrongHeaderFieldDecides) {
+    openWith({});
+    CacheImage file = image();
+    const std::pair<int, int> fromLastToFirst[] = {{57, -16}, {53, -15}, {41, -12},
+                                                   {49, -13}, {45, -11}, {65, -14}};
+    for (const auto& [offset, status] : fromLastToFirst) {
+        file.setNumber(offset, 0, 4);
+        support::writeFile(path, file.bytes);
+        const auto cache = Cache::unopened(path);
+        EXPECT_EQ(cache->initialize(false, false), status);
+        EXPECT_FALSE(cache->isAccessible());
+        EXPECT_EQ(image().bytes, file.bytes);
+
+        EXPECT_EQ(cache->initialize(false, true), status);
+        EXPECT_EQ(image().number(65, 4), 0U);
+    }
+    EXPECT_EQ(Cache::unopened(folder / "no/such/folder")->initialize(false, true), -2);
+}
+
+TEST_F(CacheTest, AnUnusableFileIsReplacedWhileOthersKeepTheOldOne) {
+    const auto other = openWith({"a"});
+    other->header->formatVersion = 9;
+    const auto create = [this](bool noRetry) {
+        return QBT::TemplateCacheLogic::createInstance(path, noRetry, false, 0, 16, 1 << 20);
+    };
+    EXPECT_FALSE(create(true));
+    EXPECT_EQ(image().number(65, 4), 1U);
+
+    const support::CapturedLog log;
+    const auto fresh = create(false);
+    ASSERT_TRUE(fresh);
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::EndsWith("status -15")));
+    EXPECT_FALSE(fresh->getCopy("a"));
+    EXPECT_TRUE(other->getCopy("a"));
+    EXPECT_EQ(other->header->valid, 0U);
+}
+
+TEST_F(CacheTest, DamageStopsAnOperationWithItsUsualFailure) {
+    enum Noticed { onOpening, onReading, onFreeing };
+    constexpr std::uint64_t huge = 1ULL << 62;
+    openWith({"a", "b", "c9", "d9", "e9"})->insert("big", std::string(9000, 'x'));
+    const CacheImage sound = image();
+    const auto snapshot = sound.snapshot();
+    const auto item = sound.item(0);
+    const auto pointer = CacheImage::entry(snapshot, 0) + 256;
+    const auto secondFree = sound.target(80);
+    ASSERT_NE(secondFree, 80U);
+
+    using File = CacheImage&;
+    const std::tuple<const char*, Noticed, std::function<void(File)>> cases[] = {
+        {"cut short", onOpening, [](File f) { f.bytes.resize(12288); }},
+        {"cut to the header", onOpening, [](File f) { f.bytes.resize(69); }},
+        {"size beyond the limit", onOpening, [](File f) { f.setNumber(16, huge); }},
+        {"size beyond the file", onOpening, [](File f) { f.setNumber(16, 1 << 29); }},
+        {"size too small", onOpening, [](File f) { f.setNumber(16, 96); }},
+        {"no snapshot", onOpening, [](File f) { f.setNumber(32, 1); }},
+        {"snapshot before the file", onOpening, [](File f) { f.setTarget(32, -4096ULL); }},
+        {"snapshot off its unit", onOpening, [&](File f) { f.setTarget(32, snapshot + 1); }},
+        {"snapshot's block", onOpening, [&](File f) { f.setNumber(snapshot - 8, huge); }},
+        {"snapshot's holders", onOpening, [&](File f) { f.setNumber(snapshot, 0, 4); }},
+        {"entry count", onOpening, [&](File f) { f.setNumber(snapshot + 4, huge); }},
+        {"spare count", onOpening, [&](File f) { f.setNumber(snapshot + 12, ~0ULL); }},
+        {"item behind the file", onReading,
+         [&](File f) { f.setTarget(pointer, f.bytes.size() + 16); }},
+        {"item in the header", onReading, [&](File f) { f.setTarget(pointer, 16); }},
+        {"item's block", onReading, [&](File f) { f.setNumber(item - 8, 1); }},
+        {"item's holders", onReading, [&](File f) { f.setNumber(item, ~0U, 4); }},
+        {"item without data", onReading, [&](File f) { f.setNumber(item + 8, 0); }},
+        {"item's size wraps", onReading, [&](File f) { f.setNumber(item + 8, -20ULL); }},
+        {"no head", onFreeing, [](File f) { f.setNumber(0, 1); }},
+        {"free list leaves the file", onFreeing, [](File f) { f.setTarget(80, huge); }},
+        {"free list in a loop", onFreeing, [&](File f) { f.setTarget(secondFree, secondFree); }},
+        {"empty free block", onFreeing, [](File f) { f.setNumber(88, 0); }},
+        {"allocated bytes", onFreeing, [](File f) { f.setNumber(8, huge); }},
+    };
+    for (const auto& [name, noticed, damage] : cases) {
+        SCOPED_TRACE(name);
+        CacheImage file = sound;
+        damage(file);
+        support::writeFile(path, file.bytes);
+
+        const support::CapturedLog log;
+        const auto cache = Cache::open(path);
+        ASSERT_EQ(!cache, noticed == onOpening);
+        if (noticed == onReading) {
+            EXPECT_FALSE(cache->getCopy("a"));
+            EXPECT_FALSE(cache->getList());
+            EXPECT_EQ(cache->remove("a"), -10);
+            EXPECT_TRUE(cache->getCopy("b")) << "a lookup checks only what it touches";
+        } else if (noticed == onFreeing) {
+            EXPECT_EQ(cache->remove("big"), -10);
+            const auto pinned = cache->getList();
+            EXPECT_EQ(cache->remove("big"), -10);
+        }
+        EXPECT_GT(log.assertions(), 0);
+        EXPECT_EQ(image().bytes.size(), std::max<std::size_t>(file.bytes.size(), 8192));
+        EXPECT_TRUE(!cache || image().bytes == file.bytes) << "a damaged file was written to";
+    }
+}
+
+}  // namespace
