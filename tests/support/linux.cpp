@@ -1,5 +1,6 @@
 #include <support/system.h>
 
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,22 @@ void Process::kill() {
     if (m_handle == 0) return;
     ::kill(static_cast<pid_t>(m_handle), SIGKILL);
     wait();
+}
+
+Module::Module(const char* path) : m_handle(::dlopen(path, RTLD_NOW)) {
+    if (!m_handle) throw std::runtime_error(::dlerror());
+}
+
+Module::~Module() { ::dlclose(m_handle); }
+
+Module::Function Module::function(const char* name) const {
+    return reinterpret_cast<Function>(::dlsym(m_handle, name));
+}
+
+bool Module::isLoaded(const char* path) {
+    void* handle = ::dlopen(path, RTLD_NOW | RTLD_NOLOAD);
+    if (handle) ::dlclose(handle);
+    return handle != nullptr;
 }
 
 }  // namespace support

@@ -25,4 +25,21 @@ private:
     std::intptr_t m_handle = 0;
 };
 
+/// A shared library, loaded for as long as this object lives.
+class Module {
+public:
+    using Function = void (*)();
+
+    /// Throws if it cannot be loaded.
+    explicit Module(const char* path);
+    ~Module();
+    Module(const Module&) = delete;
+
+    Function function(const char* name) const;
+    static bool isLoaded(const char* path);
+
+private:
+    void* m_handle;
+};
+
 }  // namespace support

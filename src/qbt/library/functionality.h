@@ -10,6 +10,7 @@
 #include <qbt/config/env_parser.h>
 #include <qbt/config/node_parser.h>
 #include <qbt/config/raw_parser.h>
+#include <qbt/kit/kit.h>
 #include <qbt/platform/services/errors.h>
 #include <qbt/platform/services/log.h>
 #include <qbt/qos/validation.h>

@@ -28,6 +28,12 @@ static Factory<QBTNativeConfig, QBNNativeConfig> nativeConfigFactory;
 
 const QBNGUID qbtVERealmID(0, 1);
 
+}  // namespace QBT
+
+QBT::QBTLibFunctionality QBN::QBNFunctionality<QBT::QBTLibFunctionality>::m_kit;
+
+namespace QBT {
+
 static Factory<QBTMigratorCloneOptions, QBNMigratorCloneOptions> cloneOptionsFactory;
 static Factory<QBTCalculateHWNodeNotes, QBNCalculateHWNodeNotes> nodeNotesFactory;
 
