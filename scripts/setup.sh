@@ -7,6 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 declare -A packages=(
     [build]="g++ cmake ninja-build libboost-dev libpugixml-dev"
     [test]="libgtest-dev libgmock-dev libxml2-utils"
+    [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest dpkg-dev"
     [lint]="clang-format git"
 )
 

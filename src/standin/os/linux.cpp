@@ -72,7 +72,12 @@ std::string userStateFolder() {
     return home.starts_with('/') ? home + "/.local/state" : "";
 }
 
-void createFolder(const std::string& path) { ::mkdir(path.c_str(), S_IRWXU); }
+void createFolders(const std::string& path) {
+    for (std::size_t end = 0; end != path.npos;) {
+        end = path.find('/', end + 1);
+        ::mkdir(path.substr(0, end).c_str(), S_IRWXU);
+    }
+}
 
 bool removeFile(const char* path) { return ::unlink(path) == 0; }
 

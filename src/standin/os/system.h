@@ -18,8 +18,8 @@ std::string environmentVariable(const char* name);
 /// Where programs keep the current user's state. Empty when there is no such place.
 std::string userStateFolder();
 
-/// Creates one folder for its owner only. Nothing happens if that is not possible.
-void createFolder(const std::string& path);
+/// Creates the folder and those above it, as far as they are missing and that is possible.
+void createFolders(const std::string& path);
 
 /// Frees the path for a new file, even while others have the old one open or mapped.
 bool removeFile(const char* path);

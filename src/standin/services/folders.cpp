@@ -10,12 +10,7 @@ QBNInstanceFolders::pathSimple QBNInstanceFolders::pathSimple::leaf(const std::s
 QBNInstanceFolders::pathSimple QBNInstanceFolders::uploads() const {
     std::string path = os::environmentVariable("QBN_UPLOADS_DIR");
     if (path.empty()) path = pathSimple(os::userStateFolder()).leaf("qbn").leaf("uploads");
-
-    // Each folder on the way, then the folder itself.
-    for (std::size_t end = 0; end != path.npos;) {
-        end = path.find('/', end + 1);
-        os::createFolder(path.substr(0, end));
-    }
+    os::createFolders(path);
     return pathSimple(path);
 }
 
