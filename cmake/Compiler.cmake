@@ -16,6 +16,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+# Many calls between and within the shared libraries are tiny. Make them direct where possible.
+add_compile_options("$<$<PLATFORM_ID:Linux>:-fno-plt;-fno-semantic-interposition>")
+
 # One unique symbol makes dlclose keep the module, with its registrations.
 add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<PLATFORM_ID:Linux>>:-fno-gnu-unique>)
 

@@ -8,7 +8,10 @@ declare -A packages=(
     [build]="g++ cmake ninja-build libboost-dev libpugixml-dev"
     [test]="libgtest-dev libgmock-dev libxml2-utils"
     [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest dpkg-dev"
-    [lint]="clang-format git"
+    [bench]="libbenchmark-dev libboost-serialization-dev libcereal-dev libinih-dev liblmdb-dev
+             libmuparser-dev pkg-config"
+    [fuzz]="clang libclang-rt-dev"
+    [lint]="clang-format clang-tidy git"
 )
 
 # install_packages PURPOSE...
@@ -40,6 +43,6 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    cmake -S "$root" --preset "$preset" --log-level=WARNING
+    cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "$root/build/$preset" ${1:+--target "$@"}
 }

@@ -15,11 +15,6 @@ std::uint64_t payloadSize(const Block& block) { return block.size() - sizeof(Blo
 
 }  // namespace
 
-bool View::check(bool sound, const char* what) {
-    m_damaged |= !sound;
-    return checkAssertion(sound, what, __FILE__, __LINE__);
-}
-
 std::uint64_t View::offsetOf(const void* address) const {
     // Wraps around to a huge offset for an address below the mapping.
     return reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(m_mapping);

@@ -32,7 +32,10 @@ public:
     bool damaged() const { return m_damaged; }
 
     /// Passes `sound` on, and reports the damage if it is false.
-    bool check(bool sound, const char* what);
+    bool check(bool sound, const char* what) {
+        m_damaged |= !sound;
+        return checkAssertion(sound, what, __FILE__, __LINE__);
+    }
 
     /// The head of the free list, if the heap's totals are sound.
     Block* freeHead();

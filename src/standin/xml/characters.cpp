@@ -75,21 +75,22 @@ CodePoint resolveReference(std::string_view name) {
     return c;
 }
 
-/// Takes printable ASCII off the front of the text, eight bytes at a time.
-void skipPlainWords(std::string_view& text) {
+/// Takes printable ASCII off the front of the text, eight bytes at a time where it can.
+void skipPrintableAscii(std::string_view& text) {
     constexpr std::uint64_t eachByte = 0x0101010101010101;
     for (std::uint64_t word = 0; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
         std::memcpy(&word, text.data(), sizeof word);
         // A byte below the blank borrows, which sets its top bit.
-        if (((word - eachByte * ' ') | word) & eachByte * 0x80) return;
+        if (((word - eachByte * ' ') | word) & eachByte * 0x80) break;
     }
+    while (!text.empty() && static_cast<signed char>(text.front()) >= ' ') text.remove_prefix(1);
 }
 
 }  // namespace
 
 std::size_t findBadCharacter(std::string_view text) {
     std::string_view rest = text;
-    for (skipPlainWords(rest); !rest.empty(); skipPlainWords(rest)) {
+    for (skipPrintableAscii(rest); !rest.empty(); skipPrintableAscii(rest)) {
         const std::size_t offset = text.size() - rest.size();
         if (!isIn(allowed, takeCharacter(rest))) return offset;
     }
@@ -100,7 +101,8 @@ bool isLocalName(std::string_view text) {
     if (text.empty() || !isIn(nameStart, takeCharacter(text))) return false;
     while (!text.empty()) {
         const CodePoint c = takeCharacter(text);
-        if (!isIn(nameStart, c) && !isIn(nameRest, c)) return false;
+        const bool isUsual = (c >= 'a' && c <= 'z') || c == '_';
+        if (!isUsual && !isIn(nameRest, c) && !isIn(nameStart, c)) return false;
     }
     return true;
 }

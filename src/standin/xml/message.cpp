@@ -171,6 +171,7 @@ int Message::setSecondID(int id) {
 
 int Message::remove() {
     const pugi::xml_node removed = m_cursor;
+    m_lastStamped = {};
     return leave() == 0 && m_cursor.remove_child(removed) ? 0 : -1;
 }
 

@@ -46,11 +46,9 @@ public:
     int findChild(const std::string& name) const override { return child(name) ? 0 : -1; }
     int setSecondID(int id) override;
     int setNamespace(int id) override;
-    int setNamespace(const std::string& uri) override { return useNamespace(uri); }
+    int setNamespace(std::string_view uri) override;
     int setType(int namespaceId, int typeId) override;
-    int setType(const std::string& uri, const std::string& name) override {
-        return stamp(uri, name);
-    }
+    int setType(std::string_view uri, std::string_view typeName) override;
     int addChild(int id) override { return descend(append(id)); }
     int addChild(const std::string& name) override { return descend(append(checked(name))); }
     int addEmptyChild(int id) override { return append(id) ? 0 : -1; }
@@ -110,10 +108,9 @@ private:
     const std::string& checked(const std::string& name);
     std::string_view checkedText(std::string_view text);
 
-    int useNamespace(std::string_view uri);
-    int stamp(std::string_view uri, std::string_view typeName);
     std::size_t findNamespace(std::string_view uri);
     std::string declare(std::string_view uri);
+    const std::string& prefixOf(std::size_t space);
     const char* qualify(std::size_t space, std::string_view local);
     const char* requalify(pugi::xml_node source, std::string_view name);
     void copyElement(pugi::xml_node source, pugi::xml_node parent, int depth);
@@ -127,6 +124,8 @@ private:
 
     /// Whether anything was written that XML may be unable to carry. Spares `print` a walk.
     bool m_needsCheck = false;
+    /// The element stamped last, which a derived record stamps again for each of its bases.
+    pugi::xml_node m_lastStamped;
     /// Scratch space for one name or text.
     mutable std::string m_buffer;
 };

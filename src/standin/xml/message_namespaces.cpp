@@ -32,14 +32,23 @@ std::string Message::declare(std::string_view uri) {
     }
 }
 
-/// The name with the namespace's prefix, valid until the next use of `m_buffer`.
-const char* Message::qualify(std::size_t space, std::string_view local) {
+/// Declares the namespace when it is first needed.
+const std::string& Message::prefixOf(std::size_t space) {
     Namespace& entry = m_namespaces[space];
     if (entry.prefix.empty() && !entry.uri.empty()) entry.prefix = declare(entry.uri);
-    return m_buffer.assign(entry.prefix).append(local).c_str();
+    return entry.prefix;
 }
 
-int Message::useNamespace(std::string_view uri) {
+/// The name with the namespace's prefix, valid until the next use of `m_buffer`.
+const char* Message::qualify(std::size_t space, std::string_view local) {
+    const std::string& prefix = prefixOf(space);
+    if (m_buffer.size() <= prefix.size() + local.size())
+        m_buffer.resize(prefix.size() + local.size() + 1);
+    *std::ranges::copy(local, std::ranges::copy(prefix, m_buffer.data()).out).out = '\0';
+    return m_buffer.data();
+}
+
+int Message::setNamespace(std::string_view uri) {
     endScope();
     m_scopes.push_back({m_depth, findNamespace(uri)});
     return 0;
@@ -47,22 +56,23 @@ int Message::useNamespace(std::string_view uri) {
 
 int Message::setNamespace(int id) {
     const std::string_view uri = QBNDefaultMap::findNSID(id);
-    return uri.empty() && id != namespaceId::none ? -1 : useNamespace(uri);
+    return uri.empty() && id != namespaceId::none ? -1 : setNamespace(uri);
 }
 
-int Message::stamp(std::string_view uri, std::string_view typeName) {
+int Message::setType(std::string_view uri, std::string_view typeName) {
     if (typeName.empty()) return -1;
-    if (findTypeAttribute(m_cursor)) return 0;
+    if (std::exchange(m_lastStamped, m_cursor) == m_cursor || findTypeAttribute(m_cursor)) return 0;
 
-    const std::size_t schemaInstance = findNamespace(schemaInstanceUri);
-    // Declared first, so that on the root the declarations stand before the stamp.
-    const std::string type = qualify(findNamespace(uri), checkedText(typeName));
-    m_cursor.append_attribute(qualify(schemaInstance, "type")).set_value(type.data(), type.size());
-    return 0;
+    // Both are declared first, so that on the root the declarations stand before the stamp.
+    const std::size_t space = findNamespace(uri);
+    prefixOf(space);
+    pugi::xml_attribute stamp =
+        m_cursor.append_attribute(qualify(findNamespace(schemaInstanceUri), "type"));
+    return stamp.set_value(qualify(space, checkedText(typeName))) ? 0 : -1;
 }
 
 int Message::setType(int namespaceId, int typeId) {
-    return stamp(QBNDefaultMap::findNSID(namespaceId), QBNDefaultMap::findTypeID(typeId));
+    return setType(QBNDefaultMap::findNSID(namespaceId), QBNDefaultMap::findTypeID(typeId));
 }
 
 std::string Message::getTypeKey() const {

@@ -49,7 +49,8 @@ private:
                 if (!finishElement(node, depth + 1)) return false;
             } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
                 hasText = true;
-                if (type == pugi::node_pcdata && !finishValue(node, "]]>", node)) return false;
+                if (m_textsNeedWork && type == pugi::node_pcdata && !finishValue(node, "]]>", node))
+                    return false;
             } else {
                 if (!checkMarkup(node)) return false;
                 parent.remove_child(node);
@@ -158,6 +159,7 @@ private:
     }
 
     std::string_view m_text;
+    bool m_textsNeedWork = m_text.find('&') != m_text.npos || m_text.find(']') != m_text.npos;
     std::vector<std::string_view> m_prefixes{"xml", ""};  // Those in scope.
     std::vector<std::string_view> m_attributeNames;
 };

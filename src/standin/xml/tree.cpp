@@ -4,19 +4,15 @@
 namespace QBN::xml {
 namespace {
 
-bool hasLocalName(std::string_view name, std::string_view local) {
-    return name.ends_with(local) &&
-           (name.size() == local.size() || name[name.size() - local.size() - 1] == ':');
+/// Called for every sibling on the way, so it avoids measuring the names that do not match.
+bool hasLocalName(const char* name, std::string_view local) {
+    const char* end = name;
+    while (*end != '\0' && *end != ':') ++end;
+    const char* own = *end == ':' ? end + 1 : name;
+    return *own == local.front() && own == local;
 }
 
 }  // namespace
-
-QualifiedName::QualifiedName(std::string_view text) : local(text) {
-    if (const auto colon = text.find(':'); colon != text.npos && colon != 0) {
-        prefix = text.substr(0, colon);
-        local = text.substr(colon + 1);
-    }
-}
 
 std::optional<std::string_view> declaredPrefix(std::string_view attributeName) {
     constexpr std::string_view withPrefix = "xmlns:";

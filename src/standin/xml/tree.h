@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ struct QualifiedName {
     std::string_view prefix;
     std::string_view local;
 
-    explicit QualifiedName(std::string_view text);
+    explicit QualifiedName(std::string_view text) : local(text) {
+        const auto colon = std::ranges::find(text, ':');
+        if (colon == text.begin() || colon == text.end()) return;
+        prefix = {text.begin(), colon};
+        local = {colon + 1, text.end()};
+    }
 };
 
 /// The prefix that an attribute of this name declares, empty for the default namespace.

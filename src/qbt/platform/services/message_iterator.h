@@ -4,6 +4,7 @@
 #include <qbt/platform/services/ids.h>
 
 #include <string>
+#include <string_view>
 
 namespace QBN {
 
@@ -33,11 +34,11 @@ public:
     /// Sets the namespace of what is written next, until the current element is left.
     /// Id 0 restores the default.
     virtual int setNamespace(int id) = 0;
-    virtual int setNamespace(const std::string& uri) = 0;
+    virtual int setNamespace(std::string_view uri) = 0;
 
     /// Stamps the current element with a type. The first stamp on an element stays.
     virtual int setType(int namespaceId, int typeId) = 0;
-    virtual int setType(const std::string& namespaceUri, const std::string& typeName) = 0;
+    virtual int setType(std::string_view namespaceUri, std::string_view typeName) = 0;
 
     /// Appends a child and enters it.
     virtual int addChild(int id) = 0;
