@@ -13,4 +13,8 @@ cmake --install "$work/library" --prefix "$work/prefix" >/dev/null
 
 cmake -S "$root/tests/package" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix"
 cmake --build "$work/consumer"
-"$work/consumer/consumer"
+
+# The README shows that project's program, and its output.
+readme_block() { awk -v fence="\`\`\`$1" '/^```$/ { inside = 0 } inside; $0 == fence { inside = 1 }' "$root/README.md"; }
+readme_block cpp | diff - "$root/examples/first_program.cpp"
+"$work/consumer/consumer" | diff <(readme_block text) -
