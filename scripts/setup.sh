@@ -32,6 +32,10 @@ install_packages() {
     fi
     local sudo=()
     ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Packages are missing. As root, run: apt-get install ${missing[*]}" >&2
+        return 1
+    fi
     echo "Installing ${missing[*]}" >&2
     # A source that is out of reach need not be one of ours; the installation will tell.
     "${sudo[@]}" apt-get update -qq >&2 || true

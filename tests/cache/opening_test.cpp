@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <future>
 
 #include "fixture.h"
 
@@ -67,6 +68,31 @@ TEST_F(CacheTest, AnUnusableFileIsReplacedWhileOthersKeepTheOldOne) {
     EXPECT_FALSE(fresh->getCopy("a"));
     EXPECT_TRUE(other->getCopy("a"));
     EXPECT_EQ(other->header->valid, 0U);
+}
+
+TEST_F(CacheTest, OpenersThatFindOneFileUnusableAgreeOnItsReplacement) {
+    const support::CapturedLog log;
+    const auto create = [this] {
+        return QBT::TemplateCacheLogic::createInstance(path, false, false, 0, 16, 1 << 20);
+    };
+    for (int round = 0; round < 100; ++round) {
+        Cache::open(path)->header->valid = 0;
+        auto other = std::async(std::launch::async, create);
+        const auto mine = create();
+        const auto theirs = other.get();
+        ASSERT_TRUE(mine && theirs && Cache::open(path)->insert("a", "shared"));
+        ASSERT_TRUE(mine->getCopy("a") && theirs->getCopy("a")) << "round " << round;
+    }
+}
+
+TEST_F(CacheTest, AnExceptionWhileLockingLeavesTheFileUnlocked) {
+    const auto cache = openWith({"a"});
+    cache->header->heap.totalSize = 1ULL << 40;
+    const auto previous = QBN::setLogSink([](const std::string&) { throw std::bad_alloc(); });
+    EXPECT_THROW(cache->getCopy("a"), std::bad_alloc);
+    QBN::setLogSink(previous);
+    cache->header->heap.totalSize = 8192;
+    EXPECT_TRUE(Cache::open(path)->getCopy("a") && cache->getCopy("a"));
 }
 
 TEST_F(CacheTest, DamageStopsAnOperationWithItsUsualFailure) {

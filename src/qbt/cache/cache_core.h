@@ -145,6 +145,7 @@ protected:
     const std::uint64_t maxSize;
 
 private:
+    int openThrough(StorageHandle unmapped, bool markInvalid);
     int prepareFile();
     bool mapAnew(std::uint64_t size);
     void close();

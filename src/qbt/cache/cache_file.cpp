@@ -5,6 +5,7 @@
 #include <qbt/cache/heap.h>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 namespace QBN {
@@ -26,6 +27,17 @@ std::uint64_t pageSize() {
     return size;
 }
 
+struct Unlocker {
+    void operator()(QBNMemoryMappedFile* file) const { file->unlock(); }
+};
+
+/// Holds a file's lock. Null if it could not be taken.
+using HeldFile = std::unique_ptr<QBNMemoryMappedFile, Unlocker>;
+
+HeldFile lockFile(QBNMemoryMappedFile& file) {
+    return HeldFile(file.lock(false) == 0 ? &file : nullptr);
+}
+
 /// Maps the file that `old` maps, or without one the file at the storage's path. Null on failure.
 FileHeader* mapFile(QBNCacheCore::Storage& storage, std::uint64_t size,
                     const QBNMemoryMappedFile* old) {
@@ -39,6 +51,13 @@ FileHeader* mapFile(QBNCacheCore::Storage& storage, std::uint64_t size,
         schedYield();
     }
     return static_cast<FileHeader*>(storage.file.getMemory());
+}
+
+/// Of several processes that find one file unusable, only the first may remove what is at the path.
+/// The others would remove its replacement.
+void removeUnlessReplaced(QBNCacheCore::Storage& unusable, int status) {
+    const HeldFile held = lockFile(unusable.file);
+    if (!held || held->isAt(unusable.path)) removeLockedCacheFile(unusable.path.c_str(), status);
 }
 
 void writeHeader(FileHeader& header, std::uint64_t fileSize) {
@@ -86,8 +105,12 @@ QBNCacheCore::~QBNCacheCore() {
 }
 
 int QBNCacheCore::initialize(bool /*reservedFlag*/, bool markInvalid) {
+    return openThrough(new Storage(filePath), markInvalid);
+}
+
+int QBNCacheCore::openThrough(StorageHandle unmapped, bool markInvalid) {
     protectPages = false;
-    storage = new Storage(filePath);
+    storage = std::move(unmapped);
     header = mapFile(*storage, (smallestFile / pageSize() + 1) * pageSize(), nullptr);
     if (!header) {
         close();
@@ -112,9 +135,10 @@ int QBNCacheCore::prepareFile() {
 }
 
 int QBNCacheCore::initializeOrReplace(bool reservedFlag) {
-    const int status = initialize(reservedFlag, true);
+    const StorageHandle tried(new Storage(filePath));
+    const int status = openThrough(tried, true);
     if (status == 0) return 0;
-    removeLockedCacheFile(filePath.c_str(), status);
+    removeUnlessReplaced(*tried, status);
     return initialize(reservedFlag, false);
 }
 
@@ -138,11 +162,15 @@ int QBNCacheCore::lock(StorageHandle& locked) {
     std::unique_lock state(m_stateLock);
     locked = storage;
     if (!locked) return cacheStatus::closed;
-    if (const int status = locked->file.lock(false); status != 0) return status;
-    state.release();
+    HeldFile file = lockFile(locked->file);
+    if (!file) return cacheStatus::notLocked;
 
     if (protectPages) storage->file.protectMemory(false);
     const int status = unsafe_checkSize();
+
+    // Nothing can throw any more. From here on `unlock` gives both locks back.
+    static_cast<void>(file.release());
+    state.release();
     if (status != 0) {
         unlock(locked);
         locked.reset();

@@ -40,12 +40,10 @@ QBNCacheCore::SnapshotPointer QBNCacheCore::getWritableSnapshot(eSnapshotHint hi
     if (current->fields->refCount == 1 && current->fields->spare >= spare) return current->fields;
 
     const std::uint64_t count = current->entries.size();
-    void* payload =
-        checkItems(mapped, *current) ? allocateGrowing(Snapshot::sizeFor(count + spare)) : nullptr;
-    if (!payload) return nullptr;
+    if (!checkItems(mapped, *current)) return nullptr;
+    auto* copy = static_cast<Snapshot*>(allocateGrowing(Snapshot::sizeFor(count + spare)));
     mapped = view();
-    return replaceCurrentSnapshot(mapped, payload, count, spare) ? static_cast<Snapshot*>(payload)
-                                                                 : nullptr;
+    return copy && replaceCurrentSnapshot(mapped, copy, count, spare) ? copy : nullptr;
 }
 
 QBNCachedItem* QBNCacheCore::copyItem(const Key& key) {
@@ -68,8 +66,8 @@ QBNCachedItem* QBNCacheCore::copyItem(const Key& key) {
 
 int QBNCacheCore::remove(const Key& key) {
     const FileLockGuard guard(*this);
-    if (!guard.locked())
-        return guard.cacheIsClosed() ? cacheStatus::closed : cacheStatus::notLocked;
+    if (guard.cacheIsClosed()) return cacheStatus::closed;
+    if (!guard.locked()) return cacheStatus::notLocked;
     const auto current = view().currentSnapshot();
     if (!current) return cacheStatus::notWritable;
     const auto [present, position] = findKey(*current, key);
@@ -79,9 +77,9 @@ int QBNCacheCore::remove(const Key& key) {
     const SnapshotPointer address = getWritableSnapshot(removingEntry);
     View mapped = view();
     const auto writable = address ? mapped.snapshot(address.get()) : std::nullopt;
-    if (!writable || !mapped.check(position < writable->entries.size(),
-                                   "a cache snapshot is as long as its original"))
-        return cacheStatus::notWritable;
+    const bool isWhole =
+        writable && mapped.check(position < writable->entries.size(), "a copied snapshot is whole");
+    if (!isWhole) return cacheStatus::notWritable;
 
     const Entry& entry = writable->entries[position];
     if (!entry.item || !dropItem(mapped, entry)) return cacheStatus::notWritable;
@@ -136,9 +134,8 @@ QBNCacheCore::ValuesList::ValuesList(boost::intrusive_ptr<QBNCacheCore> owner)
     : m_owner(std::move(owner)) {
     if (!m_owner) return;
     const FileLockGuard guard(*m_owner);
-    if (!guard.locked() || m_owner->valuesListCount >= m_owner->maxValuesLists ||
-        !collectValues(m_owner->view()))
-        return;
+    if (!guard.locked() || m_owner->valuesListCount >= m_owner->maxValuesLists) return;
+    if (!collectValues(m_owner->view())) return;
     snapshot = m_owner->acquireSnapshot(listStorage);
     if (snapshot) ++m_owner->valuesListCount;
 }

@@ -55,13 +55,13 @@ int QBTQVTune::formFormula(const std::string& formula, QBTQVPolishNotation& resu
     std::string text;
     const char* cursor = formula.c_str();
     for (QBTQVToken token; readFormulaToken(&cursor, &token, &text) == 0;) {
-        const int status = token.type == QBTQVToken::identifier ? appendName(text, result)
-                           : token.type == QBTQVToken::number
-                               ? appendNumber(text, result.tokens)
-                               : takeOperator(token.value, pending, result.tokens);
-        if (status != 0) return -1;
-        if (token.type == QBTQVToken::operation && token.value == operatorRow::endOfText) {
-            return isComplete(result.tokens) ? 0 : -1;
+        if (token.type == QBTQVToken::identifier) {
+            if (appendName(text, result) != 0) return -1;
+        } else if (token.type == QBTQVToken::number) {
+            if (appendNumber(text, result.tokens) != 0) return -1;
+        } else {
+            if (takeOperator(token.value, pending, result.tokens) != 0) return -1;
+            if (token.value == operatorRow::endOfText) return isComplete(result.tokens) ? 0 : -1;
         }
     }
     return -1;

@@ -98,6 +98,13 @@ std::uint64_t fileSize(File file) {
     return ::fstat(descriptorOf(file), &facts) == 0 ? facts.st_size : 0;
 }
 
+bool isAt(File file, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptorOf(file), &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 bool lockFile(File file) {
     while (::flock(descriptorOf(file), LOCK_EX) != 0) {
         if (errno != EINTR) return false;

@@ -31,6 +31,7 @@ inline constexpr File noFile = -1;
 File openFile(const std::string& path);
 void closeFile(File file);
 std::uint64_t fileSize(File file);
+bool isAt(File file, const std::string& path);
 
 /// Excludes every other opening of the file, but not threads that share this one.
 bool lockFile(File file);

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -100,15 +99,19 @@ void createFolders(const std::string& path) {
 }
 
 bool removeFile(const char* path) {
-    // A file that is in use keeps its name until it is closed, and cannot be deleted at all while
-    // it is mapped. It can be renamed, though.
-    static std::atomic<int> removals = 0;
-    const std::wstring aside =
-        widen(std::string(path) + ".removed-" + std::to_string(GetCurrentProcessId()) + '-' +
-              std::to_string(++removals));
-    if (!MoveFileExW(widen(path).c_str(), aside.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
-    DeleteFileW(aside.c_str());
-    return true;
+    // A mapped file cannot be deleted, but it can be renamed. It then lies beside the new one until
+    // a later removal finds it unused.
+    constexpr int namesToTry = 100;
+    bool movedAside = false;
+    for (int number = 0; number < namesToTry; ++number) {
+        const std::wstring aside = widen(std::string(path) + ".removed-" + std::to_string(number));
+        DeleteFileW(aside.c_str());
+        if (!movedAside && MoveFileW(widen(path).c_str(), aside.c_str())) {
+            movedAside = true;
+            DeleteFileW(aside.c_str());
+        }
+    }
+    return movedAside;
 }
 
 File openFile(const std::string& path) {
@@ -125,6 +128,17 @@ void closeFile(File file) { CloseHandle(handleOf(file)); }
 std::uint64_t fileSize(File file) {
     LARGE_INTEGER size;
     return GetFileSizeEx(handleOf(file), &size) ? size.QuadPart : 0;
+}
+
+bool isAt(File file, const std::string& path) {
+    const Handle other = open(path, FILE_READ_ATTRIBUTES);
+    BY_HANDLE_FILE_INFORMATION opened;
+    BY_HANDLE_FILE_INFORMATION named;
+    return other && GetFileInformationByHandle(handleOf(file), &opened) &&
+           GetFileInformationByHandle(other.get(), &named) &&
+           opened.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+           opened.nFileIndexHigh == named.nFileIndexHigh &&
+           opened.nFileIndexLow == named.nFileIndexLow;
 }
 
 bool lockFile(File file) {

@@ -47,6 +47,10 @@ std::uint64_t QBNMemoryMappedFile::getFileSize() const {
     return m_file ? os::fileSize(m_file->handle) : 0;
 }
 
+bool QBNMemoryMappedFile::isAt(const std::string& path) const {
+    return m_file && os::isAt(m_file->handle, path);
+}
+
 int QBNMemoryMappedFile::syncMemory() const {
     return m_memory && os::flush(m_memory, m_size) ? 0 : -1;
 }

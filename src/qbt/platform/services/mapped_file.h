@@ -38,6 +38,9 @@ public:
     /// The file's present size, which another process may have raised.
     std::uint64_t getFileSize() const;
 
+    /// Whether the path still leads to the mapped file.
+    bool isAt(const std::string& path) const;
+
     int syncMemory() const;
     int protectMemory(bool readOnly);
 
