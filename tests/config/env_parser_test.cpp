@@ -167,6 +167,7 @@ TEST_F(EnvParser, TextForms) {
         {"ONBOOT=true", R"(ONBOOT="no")"},
         {"OSTEMPLATE=base/beta", R"(OSTEMPLATE="base/beta")"},
         {"OSTEMPLATE=abc/", R"(OSTEMPLATE="abc")"},
+        {"OSTEMPLATE=abc///", R"(OSTEMPLATE="abc")"},
         {"DISTRIBUTION=acme-enterprise-linux", R"(DISTRIBUTION="acme-enterprise-linux")"},
         {"VE_TYPE=repaired:3x", R"(VE_TYPE="repaired:3")"},
         {"VE_TYPE=repair:x", R"(VE_TYPE="repair:0")"},

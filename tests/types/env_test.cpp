@@ -64,8 +64,10 @@ TEST(Env, TheEnvironmentFactoryMakesThisLibrarysClasses) {
     EXPECT_STREQ(QBTEnv::type.c_str(), "korbalin");
     const auto factory = QBNEnvFactory::getInstance().find(QBTEnv::type);
     ASSERT_TRUE(factory);
-    EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnv>(factory->createEnv()));
-    EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnv>(factory->createEnv(nullptr)));
+    for (const auto& env : {factory->createEnv(), factory->createEnv(nullptr)}) {
+        EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnv>(env));
+        EXPECT_TRUE(dynamic_cast<QBTEnvConfig*>(&env->getVirtualConfig()));
+    }
     EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnvConfig>(factory->createEnvConfig(nullptr)));
 }
 

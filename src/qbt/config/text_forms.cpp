@@ -8,11 +8,13 @@ namespace QBT {
 namespace {
 
 QBTTemplate parseVersioned(std::string_view text, char separator) {
+    // All trailing separators go at once, or the name would lose one with every rewrite.
+    if (text.ends_with(separator))
+        return {std::string(text.substr(0, text.find_last_not_of(separator) + 1)), ""};
+
     const auto at = text.rfind(separator);
-    const std::string_view version = at == text.npos ? text : text.substr(at + 1);
-    const bool isSeparated = at != text.npos && (version.empty() || isDigit(version.front()));
-    if (!isSeparated) return {std::string(text), ""};
-    return {std::string(text.substr(0, at)), std::string(version)};
+    if (at == text.npos || !isDigit(text[at + 1])) return {std::string(text), ""};
+    return {std::string(text.substr(0, at)), std::string(text.substr(at + 1))};
 }
 
 std::string formatVersioned(const QBTTemplate& value, char separator) {

@@ -16,6 +16,8 @@ boost::shared_ptr<Config> borrow(const Config& config) {
 
 }  // namespace
 
+QBTEnv::QBTEnv() : QBTEnv(QBNEID(), boost::make_shared<QBTEnvConfig>()) {}
+
 QBTEnv::QBTEnv(const QBNEID& eid, const boost::shared_ptr<QBTEnvConfig>& config)
     : QBNEnv(eid, config) {}
 
@@ -27,7 +29,8 @@ QBTEnv::QBTEnv(const QBNEnv& other)
         setAlertType(reason, other.getAlertType(reason));
 }
 
-QBTEnv::QBTEnv(boost::shared_ptr<QBNEnvCoreBasic> core) : QBNEnv(std::move(core)) {}
+QBTEnv::QBTEnv(boost::shared_ptr<QBNEnvCoreBasic> core)
+    : QBNEnv(boost::make_shared<QBTEnvConfig>(), std::move(core)) {}
 
 std::string QBTEnv::getTitle() const {
     const QBNEnvConfig* const configs[] = {&getVirtualConfig(), &getConfig()};

@@ -14,7 +14,8 @@ public:
     /// "korbalin", under which the environment factory knows this class.
     static const EnvTypeName type;
 
-    QBTEnv() = default;
+    /// Its virtual configuration is an empty `QBTEnvConfig`.
+    QBTEnv();
     QBTEnv(const QBNEID& eid, const boost::shared_ptr<QBTEnvConfig>& config);
 
     /// Uses the other's configurations without owning them, so it must not outlive the other.

@@ -109,7 +109,11 @@ int QBTPackageVersion::Writer::operator()(QBNMessageIterator& it,
     if (!skipEmpty || !in.text1497.empty()) writeField(it, in.text1497, element::id1497);
     writeField(it, in.flag1498, element::id1498);
     writeField(it, in.flag1499, element::id1499);
-    writeItemsIn(it, in.packages, element::packages, element::package);
+    if (in.packages.empty()) {
+        it.addEmptyChild(element::packages);
+    } else {
+        writeItemsIn(it, in.packages, element::packages, element::package);
+    }
     return 0;
 }
 

@@ -46,7 +46,11 @@ QBNEnv::QBNEnv(const QBNEID& eid, boost::shared_ptr<QBNEnvConfig> config,
       m_config(orEmpty(std::move(config))),
       m_virtualConfig(orEmpty(std::move(virtualConfig))) {}
 
-QBNEnv::QBNEnv(boost::shared_ptr<QBNEnvCoreBasic> core) : QBNEnv() { m_core = std::move(core); }
+QBNEnv::QBNEnv(boost::shared_ptr<QBNVEnvConfig> virtualConfig,
+               boost::shared_ptr<QBNEnvCoreBasic> core)
+    : QBNEnv(QBNEID(), std::move(virtualConfig)) {
+    m_core = std::move(core);
+}
 
 const QBNVEnvConfig& QBNEnv::getVirtualConfig() const { return *m_virtualConfig; }
 QBNVEnvConfig& QBNEnv::getVirtualConfig() { return *m_virtualConfig; }

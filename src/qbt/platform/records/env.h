@@ -55,7 +55,7 @@ public:
     };
 
 protected:
-    explicit QBNEnv(boost::shared_ptr<QBNEnvCoreBasic> core);
+    QBNEnv(boost::shared_ptr<QBNVEnvConfig> virtualConfig, boost::shared_ptr<QBNEnvCoreBasic> core);
 
 private:
     QBNEID m_eid;
