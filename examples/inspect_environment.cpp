@@ -33,6 +33,13 @@ std::string asMessage(const boost::shared_ptr<QBNEnvConfig>& config) {
     return printMessage(*message, XmlLayout::indented);
 }
 
+/// A vocabulary need not have formulas, but those that it has must compile.
+bool hasSoundFormulas(const boost::shared_ptr<QBNVocMap>& vocabulary) {
+    const std::unique_ptr<QBNVocMapIterator> formulas(vocabulary->readCategory("tune"));
+    return !formulas || formulas->firstParameter() != 0 ||
+           QBTQVTune(QBNVEnvConfig(), vocabulary).init() == 0;
+}
+
 void showViolations(const boost::shared_ptr<QBNVocMap>& vocabulary, const QBTEnvConfig& config) {
     QBNOptionalProperty<std::set<QBNQoS>> qoses;
     if (config.getQoSes(qoses) == 0 && qoses->empty()) return;
@@ -83,7 +90,7 @@ int main(int argc, char** argv) {
     const LogSink log = setLogSink([](const std::string&) {});
     const auto parser = QBTEnvConfigBashParser::getInstance(vocabulary);
     setLogSink(log);
-    if (!parser) return fail(vocabularyPath, getErrorMessage());
+    if (!parser || !hasSoundFormulas(vocabulary)) return fail(vocabularyPath, getErrorMessage());
 
     const auto config = boost::make_shared<QBTEnvConfig>();
     std::istringstream in(text);

@@ -25,6 +25,7 @@ refused() {
 echo 'NAME="open' >bad.conf
 echo '<vocabulary>' >cut.xml
 echo '<vocabulary/>' >empty.xml
+sed 's/numproc.soft/((/' vocabulary.xml >formula.xml
 mkdir folder
 for config in missing bad.conf folder; do refused $config vocabulary.xml $config; done
-for vocabulary in missing cut.xml empty.xml folder; do refused environment.conf $vocabulary $vocabulary; done
+for vocabulary in missing cut.xml empty.xml formula.xml folder; do refused environment.conf $vocabulary $vocabulary; done

@@ -200,6 +200,23 @@ TEST_F(EnvParser, AddressesFollowTheFirstHostRoutedInterface) {
         testing::AllOf(HasSubstr("IP_ADDRESS=\"10.0.0.9\"\n"), HasSubstr(";ifname=venet0,")));
 }
 
+TEST_F(EnvParser, AddressesThatAnInterfaceCannotCarrySurvive) {
+    for (const std::string addresses :
+         {"2001:db8::$VEID", "10.0.0.1, 10.0.0.2", "10.0.0.1;", "::1/ffff::"}) {
+        const std::string line = "IP_ADDRESS=\"" + addresses + "\"\n";
+        EXPECT_EQ(cycle(cycle(line)), line + "NETIF=\"\"\n");
+    }
+}
+
+TEST_F(EnvParser, AnUntouchedLineThatAShellExpandsIsNotRespelt) {
+    const std::string text = "SEARCHDOMAIN=\"`hostname -d`\"\nIPTABLES='$b $a'\nONBOOT=$BOOT\n";
+    EXPECT_THAT(cycle(text), testing::StartsWith(text));
+
+    QBTEnvConfig changed = read(text);
+    changed.setOnBoot(true);
+    EXPECT_THAT(write(changed, text), HasSubstr("ONBOOT=\"yes\"\n"));
+}
+
 TEST_F(EnvParser, AnInterfaceListThatCannotBeReadSurvives) {
     const std::string text = "NETIF=\"mac=AA;ifname=eth1\"\n";
     EXPECT_EQ(cycle(text), text);

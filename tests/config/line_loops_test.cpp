@@ -58,8 +58,8 @@ TEST(ConfigLines, Syntax) {
          {"", "# A=1", "A = 1", "1A=2", "=3", "export A=1", "if [ \"$x\" ]; then"}) {
         EXPECT_EQ(read(line), Values()) << line;
     }
-    for (const char* line :
-         {"A=\"", "A=\"open", "A='open", "A=two words", "A=it's", "A=\"x\"y", R"(A="x\" y)"}) {
+    for (const char* line : {"A=\"", "A=\"open", "A='open", "A=two words", "A=it's", "A=yes;B=1",
+                             "A=\"x\"y", R"(A="x\" y)"}) {
         EXPECT_EQ(read(line), std::nullopt) << line;
     }
 }
@@ -113,8 +113,8 @@ TEST(ConfigLines, TheOldFileIsNotReadWithoutMergeOrWhenItHasFailed) {
 
 TEST(ConfigLines, WhatCannotBeWrittenSafelyIsRefusedAndTheRestIsWritten) {
     const std::pair<std::string, std::string> cases[] = {
-        {"note", "x\nROOT=1"}, {"note", "x\r"}, {"fresh", "x\0y"s}, {"two words", "x"},
-        {"a=b", "x"},          {"9lives", "x"}, {"", "x"}};
+        {"note", "x\nROOT=1"}, {"note", "x\r"}, {"fresh", "x\0y"s}, {"note", "\\\x01$(id)"},
+        {"two words", "x"},    {"a=b", "x"},    {"9lives", "x"},    {"", "x"}};
     for (const auto& [key, value] : cases) {
         EXPECT_EQ(rewrite("NOTE=old\nA=1\n", {{key, value}, {"a", "2"}, {"z", "3"}}, -1),
                   "NOTE=old\nA=\"2\"\nZ=\"3\"\n");

@@ -16,6 +16,31 @@ constexpr auto venetName = "venet0";
 
 using Interfaces = QBTEnvConfig::OptionalList<QBTNetVEth>;
 
+QBTNetVEth makeVenet(std::vector<QBNIPAddress> addresses) {
+    QBTNetVEth venet;
+    venet.ifname = venetName;
+    venet.hostRouted = true;
+    venet.addresses = std::move(addresses);
+    return venet;
+}
+
+/// An interface's text cannot carry every address, such as "2001:db8::$VEID", and the pieces would
+/// replace IP_ADDRESS at the next rewrite. A plain "venet0" need not be written, though: reading
+/// makes it again from IP_ADDRESS.
+void leaveOutLossyVenet(QBTEnvConfig& config) {
+    Interfaces interfaces;
+    if (config.getNetVEths(interfaces) != 0 || interfaces->empty()) return;
+    const std::string text = interfaces->back().toString();
+    const bool isMadeAgain = text == makeVenet(interfaces->back().addresses).toString() &&
+                             std::ranges::count_if(interfaces.get(), &QBTNetVEth::hostRouted) == 1;
+    QBTNetVEth reread;
+    reread.fromString(text.substr(0, text.find(';')));
+    if (!isMadeAgain || reread.toString() == text) return;
+
+    interfaces->pop_back();
+    config.setNetVEths(interfaces);
+}
+
 }  // namespace
 
 class QBTEnvConfigBashParser::BashReadContext {
@@ -52,6 +77,7 @@ public:
     BashWriteContext(const QBTEnvConfigBashParser& parser, const QBTEnvConfig& config)
         : m_qosMap(parser.m_qosMap), m_config(config) {
         updateIp(&m_config);
+        leaveOutLossyVenet(m_config);
     }
 
     int getValueByKey(const std::string& key, std::string& text) const {
@@ -67,6 +93,17 @@ public:
         if (m_config.getQoS(qos) != 0 || !qos.isSet()) return keyStatus::noValue;
         text = qos->toString();
         return 0;
+    }
+
+    /// The value as it would be written after being read.
+    static std::string respell(const std::string& key, const char* value) {
+        std::string text = value;
+        if (const auto fixed = keyTable.find(key); fixed != keyTable.end() && fixed->second) {
+            QBTEnvConfig scratch;
+            fixed->second->setValue(key.c_str(), value, scratch);
+            fixed->second->getValue(key.c_str(), scratch, text);
+        }
+        return text;
     }
 
     int nextKey(std::string& key) {
@@ -175,11 +212,9 @@ int QBTEnvConfigBashParser::ensureVenetInterface(QBTEnvConfig& config) {
     }
     nameservers->erase("");
 
-    QBTNetVEth& venet = interfaces->emplace_back();
-    venet.ifname = venetName;
-    venet.hostRouted = true;
-    venet.dhcp = std::ranges::count(addresses.get(), "dhcp", &QBNIPAddress::address) != 0;
-    if (!venet.dhcp) venet.addresses = std::move(addresses.value());
+    QBTNetVEth& venet = interfaces->emplace_back(makeVenet(std::move(addresses.value())));
+    venet.dhcp = std::ranges::count(venet.addresses, "dhcp", &QBNIPAddress::address) != 0;
+    if (venet.dhcp) venet.addresses.clear();
     venet.nameservers.assign(nameservers->begin(), nameservers->end());
 
     interfaces.setSet(true);

@@ -55,9 +55,8 @@ int ConfigOutput::finish() {
 
     std::string keys;
     for (const std::string& key : m_refusedKeys) keys += (keys.empty() ? "'" : ", '") + key + "'";
-    setErrorMessage(
-        "can't write %s: a key must be a shell name, and a value must hold no line break or NUL",
-        keys.c_str());
+    setErrorMessage("can't write %s: not a shell name, or a line break or unsafe byte in the value",
+                    keys.c_str());
     return -1;
 }
 

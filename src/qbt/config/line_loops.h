@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <set>
 #include <string>
@@ -16,6 +17,10 @@
 //   int setValueByKey(const std::string& key, const char* value)   for reading
 //   int getValueByKey(const std::string& key, std::string& value)  for writing; 0 if it has one
 //   int nextKey(std::string& key)                                  for writing; -1 at the end
+//
+// One that does not write values as it read them also has
+//
+//   std::string respell(const std::string& key, const char* value)
 //
 // Names from a file reach a context in lower case.
 namespace QBT {
@@ -80,6 +85,18 @@ private:
     std::set<std::string> m_refusedKeys;
 };
 
+/// A context may spell a value anew, as by sorting a list. That does not count as a change of a
+/// text that a shell would expand, because respelling and quoting it would alter what the shell
+/// makes of it.
+template <class Context>
+bool isUnchanged(const Context& context, const std::string& key, const char* oldValue,
+                 const std::string& value) {
+    if constexpr (requires { context.respell(key, oldValue); }) {
+        if (std::strpbrk(oldValue, "$`") && context.respell(key, oldValue) == value) return true;
+    }
+    return value == oldValue;
+}
+
 /// Copies every line of the old file, with the context's values in place of those that differ.
 /// Returns the keys that have found their line.
 template <class Context>
@@ -95,7 +112,9 @@ std::set<std::string> carryOverLines(Context& context, ConfigOutput& output, std
         if (parseBashStr(buffer.text, &name, &oldValue, &begin, &end) == bashLine::assignment) {
             const std::string key = toLower(name);
             if (std::string value; context.getValueByKey(key, value) == 0) {
-                if (value != oldValue) output.replaceValue(line, begin, end, key, value);
+                if (!isUnchanged(context, key, oldValue, value)) {
+                    output.replaceValue(line, begin, end, key, value);
+                }
                 rewritten.insert(key);
             }
         }
@@ -108,7 +127,7 @@ std::set<std::string> carryOverLines(Context& context, ConfigOutput& output, std
 /// for each further key that has a value.
 ///
 /// Gives -1, with an error text, if a stream fails; the output is then incomplete. It also gives
-/// -1 for a key that is not a shell name and for a value with a line break or NUL. That key's old
+/// -1 for a key that is not a shell name and for a value that cannot be quoted. That key's old
 /// line then stays, and all the rest is written.
 template <class Context>
 int writeBashConfig(Context& context, std::ostream& out, std::istream* old, bool merge) {

@@ -8,7 +8,13 @@ bool isShellName(std::string_view text) {
 }
 
 bool isWritableValue(std::string_view value) {
-    return std::ranges::none_of(value, [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
+    using namespace std::string_view_literals;
+    const auto holdsAnyOf = [value](std::string_view bytes) {
+        return value.find_first_of(bytes) != value.npos;
+    };
+    // bash uses two bytes as marks of its own, and near them loses track of what is escaped.
+    const bool confusesBash = holdsAnyOf("\x01\x7F") && holdsAnyOf("\\$`\"");
+    return !holdsAnyOf("\n\r\0"sv) && !confusesBash;
 }
 
 std::string quoteValue(std::string_view value) {

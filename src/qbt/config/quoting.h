@@ -7,7 +7,7 @@ namespace QBT {
 
 bool isShellName(std::string_view text);
 
-/// Whether the value can stand on one line of a text file.
+/// Whether the value can stand on one line of a text file, and be quoted safely.
 bool isWritableValue(std::string_view value);
 
 /// The value in double quotes, such that `parseBashStr` reads it back and a shell runs nothing.

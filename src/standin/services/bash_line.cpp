@@ -26,8 +26,7 @@ std::string_view skipBlanks(std::string_view text) {
 // which is the start of `text`.
 
 std::optional<Value> takeBare(std::string_view text) {
-    const auto ends = [](char c) { return isBlank(c) || c == '"' || c == '\''; };
-    const std::size_t length = std::ranges::find_if(text, ends) - text.begin();
+    const std::size_t length = std::min(text.find_first_of(" \t\"';&|<>"), text.size());
     return Value{length, length};
 }
 

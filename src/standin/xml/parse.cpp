@@ -26,6 +26,7 @@ public:
         const auto result =
             document.load_buffer(m_text.data(), m_text.size(), parseOptions, pugi::encoding_utf8);
         if (!result) return fail(result.description(), result.offset);
+        if (trimSpace(m_text).ends_with('<')) return fail("cut short", m_text.size());
         return finishChildren(document, 0) && checkRoot(document);
     }
 
@@ -49,8 +50,8 @@ private:
                 if (!finishElement(node, depth + 1)) return false;
             } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
                 hasText = true;
-                if (m_textsNeedWork && type == pugi::node_pcdata && !finishValue(node, "]]>", node))
-                    return false;
+                const bool needsWork = m_textsNeedWork && depth > 0 && type == pugi::node_pcdata;
+                if (needsWork && !finishValue(node, "]]>", node)) return false;
             } else {
                 if (!checkMarkup(node)) return false;
                 parent.remove_child(node);
@@ -127,14 +128,24 @@ private:
             case pugi::node_comment:
                 return (value.find("--") == value.npos && !value.ends_with('-')) ||
                        fail("a bad comment", node);
-            case pugi::node_declaration: {
-                const auto before = m_text.substr(0, node.offset_debug());
-                return before == "<?" || before == "\xEF\xBB\xBF<?" ||
-                       fail("a misplaced XML declaration", node);
-            }
+            case pugi::node_declaration:
+                return checkDeclaration(node);
             default:
                 return true;
         }
+    }
+
+    bool checkDeclaration(pugi::xml_node node) const {
+        const auto before = m_text.substr(0, node.offset_debug());
+        if (before != "<?" && before != "\xEF\xBB\xBF<?")
+            return fail("a misplaced XML declaration", node);
+        if (std::string_view(node.name()) != "xml" || !node.attribute("version"))
+            return fail("a bad XML declaration", node);
+
+        const auto isAscii = [](unsigned char c) { return c < 0x80; };
+        const bool isUtf8 = toLower(node.attribute("encoding").as_string("utf-8")) == "utf-8" ||
+                            std::ranges::all_of(m_text, isAscii);
+        return isUtf8 || fail("an encoding other than UTF-8", node);
     }
 
     static void dropIndentation(pugi::xml_node parent) {
