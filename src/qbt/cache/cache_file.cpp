@@ -203,10 +203,8 @@ int QBNCacheCore::unsafe_checkSize() {
 
     // Whoever grows the heap has grown the file first.
     const bool sound = totalSize <= maxSize && totalSize <= storage->file.getFileSize();
-    return view().check(sound, "the cache heap lies within the file and its limit") &&
-                   mapAnew(totalSize)
-               ? 0
-               : cacheStatus::notWritable;
+    view().check(sound, "the cache heap lies within the file and its limit");
+    return sound && mapAnew(totalSize) ? 0 : cacheStatus::notWritable;
 }
 
 void* QBNCacheCore::allocateGrowing(std::uint64_t bytes) {

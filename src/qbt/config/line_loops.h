@@ -91,10 +91,11 @@ private:
 template <class Context>
 bool isUnchanged(const Context& context, const std::string& key, const char* oldValue,
                  const std::string& value) {
+    if (value == oldValue) return true;
     if constexpr (requires { context.respell(key, oldValue); }) {
-        if (std::strpbrk(oldValue, "$`") && context.respell(key, oldValue) == value) return true;
+        return std::strpbrk(oldValue, "$`") && context.respell(key, oldValue) == value;
     }
-    return value == oldValue;
+    return false;
 }
 
 /// Copies every line of the old file, with the context's values in place of those that differ.

@@ -29,7 +29,7 @@ public:
     }
 
     int setValueByKey(const std::string& key, const char* value) {
-        m_settings.configValues.try_emplace(key, value);
+        RawReadContext{m_settings.configValues}.setValueByKey(key, value);
         if (key == nodeKey::templateDir) m_settings.templateDir = value;
         if (key == nodeKey::lockDir) m_settings.lockDir = value;
         if (key == nodeKey::offlineService) enableOnly(splitAtBlanks(value));
