@@ -31,12 +31,8 @@ struct Unlocker {
     void operator()(QBNMemoryMappedFile* file) const { file->unlock(); }
 };
 
-/// Holds a file's lock. Null if it could not be taken.
+/// Takes over a file's lock that is held, and gives it back.
 using HeldFile = std::unique_ptr<QBNMemoryMappedFile, Unlocker>;
-
-HeldFile lockFile(QBNMemoryMappedFile& file) {
-    return HeldFile(file.lock(false) == 0 ? &file : nullptr);
-}
 
 /// Maps the file that `old` maps, or without one the file at the storage's path. Null on failure.
 FileHeader* mapFile(QBNCacheCore::Storage& storage, std::uint64_t size,
@@ -56,7 +52,7 @@ FileHeader* mapFile(QBNCacheCore::Storage& storage, std::uint64_t size,
 /// Of several processes that find one file unusable, only the first may remove what is at the path.
 /// The others would remove its replacement.
 void removeUnlessReplaced(QBNCacheCore::Storage& unusable, int status) {
-    const HeldFile held = lockFile(unusable.file);
+    const HeldFile held(unusable.file.lock(false) == 0 ? &unusable.file : nullptr);
     if (!held || held->isAt(unusable.path)) removeLockedCacheFile(unusable.path.c_str(), status);
 }
 
@@ -162,8 +158,8 @@ int QBNCacheCore::lock(StorageHandle& locked) {
     std::unique_lock state(m_stateLock);
     locked = storage;
     if (!locked) return cacheStatus::closed;
-    HeldFile file = lockFile(locked->file);
-    if (!file) return cacheStatus::notLocked;
+    if (const int status = locked->file.lock(false); status != 0) return status;
+    HeldFile file(&locked->file);
 
     if (protectPages) storage->file.protectMemory(false);
     const int status = unsafe_checkSize();
