@@ -53,8 +53,8 @@ void requireSettles(const auto& parser, std::string text, int rounds) {
 
 void runTarget(const std::string& input) {
     static const auto envParser = QBTEnvConfigBashParser::getInstance(support::vocabularyOf(
-        "<vocabulary><category "
-        "name='qos'><parameter><id>numproc</id></parameter></category></vocabulary>"));
+        "<vocabulary>"
+        "<category name='qos'><parameter><id>numproc</id></parameter></category></vocabulary>"));
 
     requireReadsBack({{"a", input}}, "A=old # a \"comment\"\n");
     if (const auto values = read<Values>(QBTRawConfigBashParser::getInstance(), input)) {

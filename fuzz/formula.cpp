@@ -13,9 +13,8 @@ using namespace QBT;
 void runTarget(const std::string& input) {
     std::istringstream xml(
         "<vocabulary><category name='korbalin'><category name='qos'>"
-        "<parameter><id>a</id></parameter><parameter><id>b</id></parameter><parameter><id>c</id></"
-        "parameter>"
-        "</category><category name='tune'><parameter><type>1</type><message/><formula><![CDATA[" +
+        "<parameter><id>a</id></parameter><parameter><id>b</id></parameter>"
+        "<parameter><id>c</id></parameter></category><category name='tune'><parameter><type>1</type><message/><formula><![CDATA[" +
         input + "]]></formula></parameter></category></category></vocabulary>");
     QBTQVTune engine(QBNVEnvConfig(), loadVocabulary(xml));
 

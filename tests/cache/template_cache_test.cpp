@@ -35,8 +35,8 @@ TEST(TemplateObject, WireForm) {
     object.package.name = "t";
     support::expectWireForm(
         object,
-        "<r><id>t.....00000000-0000-0000-0000-000000000002</"
-        "id><eids><eid>00000000-0000-0000-0000-000000000002</eid></eids>"
+        "<r><id>t.....00000000-0000-0000-0000-000000000002</id>"
+        "<eids><eid>00000000-0000-0000-0000-000000000002</eid></eids>"
         R"(<package xsi:type="qbt:package_qxtemplateType"><qbn:name>t</qbn:name><qbn:os/>)"
         "<os_template>0</os_template><e1499>0</e1499><uptodate>0</uptodate></package></r>",
         {"package"});

@@ -95,10 +95,10 @@ TEST_F(EnvParser, EveryKeyReachesItsElement) {
         "<qbt:template><qbt:version>2</qbt:version><qbt:name>mail</qbt:name></qbt:template>"
         "<qbt:template><qbt:version/><qbt:name>web</qbt:name></qbt:template>"
         "<disabled>0</disabled><qbt:offline_management>1</qbt:offline_management>"
-        "<qbt:os_template><qbt:version>7.2</qbt:version><qbt:name>fernix</qbt:name></"
-        "qbt:os_template>"
-        "<qbt:distribution><qbt:version>7</qbt:version><qbt:name>fern-linux</qbt:name></"
-        "qbt:distribution>"
+        "<qbt:os_template><qbt:version>7.2</qbt:version>"
+        "<qbt:name>fernix</qbt:name></qbt:os_template>"
+        "<qbt:distribution><qbt:version>7</qbt:version>"
+        "<qbt:name>fern-linux</qbt:name></qbt:distribution>"
         "<qbt:iptables>nat</qbt:iptables>"
         "<qbt:ve_type><qbt:veid>7</qbt:veid><qbt:type>4</qbt:type></qbt:ve_type>"
         "<qbt:offline_service>panel</qbt:offline_service>"
@@ -110,8 +110,8 @@ TEST_F(EnvParser, EveryKeyReachesItsElement) {
         "<nameserver>192.0.2.53</nameserver><nameserver>192.0.2.54</nameserver>"
         "<host_routed/></qbt:net_device>"
         "<qbt:uuid>u-1</qbt:uuid><qbt:rate_bound>0</qbt:rate_bound>"
-        "<qbt:interface_rate><qbt:rate>800</qbt:rate><qbt:traffic_class>1</qbt:traffic_class></"
-        "qbt:interface_rate>"
+        "<qbt:interface_rate><qbt:rate>800</qbt:rate>"
+        "<qbt:traffic_class>1</qbt:traffic_class></qbt:interface_rate>"
         "<qbt:slm_mode>all</qbt:slm_mode><qbt:origin_sample>basic</qbt:origin_sample></r>";
     support::expectRegisteredForm<QBNEnvConfig>(read(everyKey), xml);
 
@@ -151,8 +151,9 @@ TEST_F(EnvParser, ARewriteNormalisesAFewValuesOnceAndIsThenStable) {
         {"192.0.2.54 192.0.2.53", "192.0.2.53 192.0.2.54"},
         {"eth0:1:800", "*:1:800"},
         {"ifname=eth0,mac=AA",
-         "ifname=eth0, network=, mac=AA, nettype=bridged, dhcp=no;ifname=venet0, network=, mac=, "
-         "nettype=host-routed, ip=2001:db8::1/:10.0.0.2/24/, dhcp=no"},
+         "ifname=eth0, network=, mac=AA, nettype=bridged, dhcp=no;"
+         "ifname=venet0, network=, mac=, nettype=host-routed, "
+         "ip=2001:db8::1/:10.0.0.2/24/, dhcp=no"},
     };
     std::string expected = everyKey;
     for (const auto& [from, to] : changes) expected.replace(expected.find(from), from.size(), to);
@@ -193,8 +194,8 @@ TEST_F(EnvParser, TextForms) {
 
 TEST_F(EnvParser, AddressesFollowTheFirstHostRoutedInterface) {
     EXPECT_EQ(cycle("IP_ADDRESS='10.0.0.1 dhcp'\n"),
-              "IP_ADDRESS=\"\"\nNETIF=\"ifname=venet0, network=, mac=, nettype=host-routed, "
-              "dhcp=yes\"\n");
+              "IP_ADDRESS=\"\"\n"
+              "NETIF=\"ifname=venet0, network=, mac=, nettype=host-routed, dhcp=yes\"\n");
     EXPECT_THAT(
         cycle("IP_ADDRESS=10.0.0.1\nNETIF='ifname=VENET0,nettype=host-routed,ip=10.0.0.9/8'\n"),
         testing::AllOf(HasSubstr("IP_ADDRESS=\"10.0.0.9\"\n"), HasSubstr(";ifname=venet0,")));

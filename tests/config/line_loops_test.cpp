@@ -97,8 +97,8 @@ TEST(ConfigLines, ARewriteChangesOnlyTheValuesThatDiffer) {
     EXPECT_EQ(rewrite(untouched + "  HostName=x\n  Host='old'  # why\r\nEMPTY= # none\nHOST=again",
                       values),
               untouched +
-                  "  HostName=x\n  Host=\"new\"  # why\r\nEMPTY=\"full\" # "
-                  "none\nHOST=\"new\"\nADDED=\"\"\nZED=\"z\"\n");
+                  "  HostName=x\n  Host=\"new\"  # why\r\nEMPTY=\"full\" # none\n"
+                  "HOST=\"new\"\nADDED=\"\"\nZED=\"z\"\n");
 }
 
 TEST(ConfigLines, TheOldFileIsNotReadWithoutMergeOrWhenItHasFailed) {

@@ -34,10 +34,10 @@ TEST(EnvConfig, PropertiesWithoutAKeyAreReadAndWrittenInTagOrder) {
         "<qbt:veid>101</qbt:veid>"
         "<qbt:capability><qbt:id>use_vss</qbt:id><qbt:value>1</qbt:value></qbt:capability>"
         "<qbt:wins_server><qbt:ip>10.0.0.1</qbt:ip></qbt:wins_server>"
-        "<qbt:ts_license_server>a</qbt:ts_license_server><qbt:ts_license_server>b</"
-        "qbt:ts_license_server>"
-        "<qbt:ts_mode>2</qbt:ts_mode><qbt:allow_reboot>0</qbt:allow_reboot><qbt:is_sample>1</"
-        "qbt:is_sample>";
+        "<qbt:ts_license_server>a</qbt:ts_license_server>"
+        "<qbt:ts_license_server>b</qbt:ts_license_server>"
+        "<qbt:ts_mode>2</qbt:ts_mode><qbt:allow_reboot>0</qbt:allow_reboot>"
+        "<qbt:is_sample>1</qbt:is_sample>";
     using Config = QBTEnvConfig;
     const Config from = configOf(children);
     Config to;
@@ -105,9 +105,8 @@ TEST(EnvConfig, OneCapability) {
     config.setCapabilities(
         std::set<QBTEnvCapability>{{"a", true}, {QBTEnvConfig::CAP_USEVSS, false}});
     EXPECT_EQ(config.setCapability(QBTEnvCapability("use_vss", true)), 0);
-    EXPECT_EQ(xmlOf(config),
-              wrapped("<capability><id>a</id><value>1</value></capability><capability><id>use_vss</"
-                      "id><value>1</value></capability>"));
+    EXPECT_EQ(xmlOf(config), wrapped("<capability><id>a</id><value>1</value></capability>"
+                                     "<capability><id>use_vss</id><value>1</value></capability>"));
 
     QBNOptionalProperty capability(QBTEnvCapability("USE_VSS"));
     EXPECT_EQ(config.getCapability(capability), -1);

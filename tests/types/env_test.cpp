@@ -48,8 +48,8 @@ TEST(Env, TakesOverAnotherEnvironmentAndSharesItsConfigurations) {
         R"(<r xsi:type="qbt:envType"><qbn:eid>00000000-0000-0000-0000-000000000001</qbn:eid>)"
         "<qbn:parent_eid>00000000-0000-0000-0000-000000000002</qbn:parent_eid>"
         "<qbn:state>3</qbn:state><qbn:transition>4</qbn:transition><qbn:alert>1</qbn:alert>"
-        "<qbn:alert>0</qbn:alert><qbn:alert>0</qbn:alert><qbn:alert>0</qbn:alert><qbn:alert>3</"
-        "qbn:alert>"
+        "<qbn:alert>0</qbn:alert><qbn:alert>0</qbn:alert><qbn:alert>0</qbn:alert>"
+        "<qbn:alert>3</qbn:alert>"
         R"(<qbn:config xsi:type="qbn:base_configType"/><qbn:virtual_config xsi:type="qbt:venv_configType">)"
         "<qbt:veid>101</qbt:veid></qbn:virtual_config></r>",
         {"eid"});

@@ -31,10 +31,10 @@ TEST(Packages, TemplateWireForms) {
         package,
         R"(<r xsi:type="qbt:package_std_qxtemplateType"><qbn:name>fernix</qbn:name>)"
         "<qbn:version>7</qbn:version><qbn:vendor>v</qbn:vendor><qbn:summary>s</qbn:summary>"
-        "<qbn:os><qbn:platform>p</qbn:platform><qbn:family>f</qbn:family><qbn:release>r</"
-        "qbn:release><qbn:variant>x</qbn:variant></qbn:os>"
-        "<qbn:architecture>x86_64</qbn:architecture><os_template>1</os_template><e1499>1</"
-        "e1499><uptodate>1</uptodate><path>L3Q=</path>"
+        "<qbn:os><qbn:platform>p</qbn:platform><qbn:family>f</qbn:family>"
+        "<qbn:release>r</qbn:release><qbn:variant>x</qbn:variant></qbn:os>"
+        "<qbn:architecture>x86_64</qbn:architecture><os_template>1</os_template>"
+        "<e1499>1</e1499><uptodate>1</uptodate><path>L3Q=</path>"
         "<technology>threads</technology><technology>x86_64</technology><e1498>0</e1498></r>",
         {"name"});
 }
@@ -56,8 +56,8 @@ TEST(Packages, TheTechnologiesDecideTheArchitecture) {
 TEST(Packages, WireForms) {
     const Texts reportFields{"name", "e1315", "e1099", "e1347", "e1813"};
     expectWireForm(QBTProblemReportData{"a", "b", "c", "d", "e", {"f"}},
-                   "<r><name>YQ==</name><e1315>Yg==</e1315><e1099>Yw==</e1099><e1347>ZA==</"
-                   "e1347><e1813>ZQ==</e1813><e1632>Zg==</e1632></r>",
+                   "<r><name>YQ==</name><e1315>Yg==</e1315><e1099>Yw==</e1099>"
+                   "<e1347>ZA==</e1347><e1813>ZQ==</e1813><e1632>Zg==</e1632></r>",
                    reportFields);
     expectWireForm(QBTProblemReportData(), "<r><name/><e1315/><e1099/><e1347/><e1813/></r>",
                    reportFields);
@@ -67,16 +67,15 @@ TEST(Packages, WireForms) {
         "<r><e1511>x</e1511><e1511>y</e1511><e1118>1</e1118><version>1</version><name>p</name></r>",
         {"name"});
 
-    expectWireForm(
-        QBTPackageVersion{"v", true, false, {{"p", "1"}}, "stays here"},
-        "<r><e1497>v</e1497><e1498>1</e1498><e1499>0</e1499><packages><package><version>1</"
-        "version><name>p</name></package></packages></r>",
-        {"e1497", "e1498"});
+    expectWireForm(QBTPackageVersion{"v", true, false, {{"p", "1"}}, "stays here"},
+                   "<r><e1497>v</e1497><e1498>1</e1498><e1499>0</e1499>"
+                   "<packages><package><version>1</version><name>p</name></package></packages></r>",
+                   {"e1497", "e1498"});
 
     const QBTPackageInfo info{"n", "d", "t", {{"", false, true}}};
     expectWireForm(info,
-                   "<r><name>n</name><e1496>d</e1496><type>t</type><version><e1497/><e1498>0</"
-                   "e1498><e1499>1</e1499><packages/></version></r>",
+                   "<r><name>n</name><e1496>d</e1496><type>t</type>"
+                   "<version><e1497/><e1498>0</e1498><e1499>1</e1499><packages/></version></r>",
                    {"name", "e1496", "type"});
     QBTPackageInfo read;
     EXPECT_EQ(readXml("<r><name/><e1496/><type/><version/></r>", read), -1);
@@ -95,12 +94,12 @@ TEST(Packages, TemplateConfigWireForms) {
 
     info = {{"v"}, "n", "a", "b", {{"k", "w"}}, info.packages, "c", "d", {"z", "y"}};
     expectWireForm(info,
-                   "<r><e1497>v</e1497><e1498>0</e1498><e1499>0</e1499><packages/><name>n</"
-                   "name><e1501>b</e1501>"
+                   "<r><e1497>v</e1497><e1498>0</e1498><e1499>0</e1499><packages/>"
+                   "<name>n</name><e1501>b</e1501>"
                    "<key_values><entry><id>k</id><value>w</value></entry></key_values>" +
                        package +
-                       "<e1496>a</e1496><e1846>c</e1846><e2005>d</e2005><technology>z</"
-                       "technology><technology>y</technology></r>",
+                       "<e1496>a</e1496><e1846>c</e1846><e2005>d</e2005>"
+                       "<technology>z</technology><technology>y</technology></r>",
                    required);
 
     QBTTemplateConfigInfo read;

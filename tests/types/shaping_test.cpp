@@ -9,8 +9,8 @@ namespace {
 
 TEST(Shaping, WireForms) {
     expectWireForm(QBTNetworkShapingIPRange{"1", {"10.0.0.0", "8"}, "a"},
-                   "<r><traffic_class>1</traffic_class><address><ip>10.0.0.0</ip><mask>8</mask></"
-                   "address><e1034>YQ==</e1034></r>",
+                   "<r><traffic_class>1</traffic_class>"
+                   "<address><ip>10.0.0.0</ip><mask>8</mask></address><e1034>YQ==</e1034></r>",
                    {"traffic_class", "address"});
     expectWireForm(QBTNetworkShapingClass{"1", 5'000'000'000, -2},
                    "<r><id>1</id><rate>5000000000</rate><e1252>-2</e1252></r>", {"id"});

@@ -19,8 +19,8 @@ TEST(SmallRecords, WireForms) {
     expectWireForm(QBTInterfaceRate{5'000'000'000, "2"},
                    "<r><rate>5000000000</rate><traffic_class>2</traffic_class></r>");
     expectWireForm(QBTConnectionLinkInfo{"192.0.2.1", 5000, "relay", 22},
-                   "<r><client_ip>192.0.2.1</client_ip><client_port>5000</"
-                   "client_port><e1262>relay</e1262><port>22</port></r>",
+                   "<r><client_ip>192.0.2.1</client_ip><client_port>5000</client_port>"
+                   "<e1262>relay</e1262><port>22</port></r>",
                    {"e1262"});
     expectWireForm(QBTTemplate{"fern", "3"}, "<r><version>3</version><name>fern</name></r>",
                    {"name"});

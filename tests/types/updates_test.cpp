@@ -36,8 +36,9 @@ TEST(UpdateSettings, WireForms) {
         "<r><autoreboot/><check_period><sunday/></check_period><e1992>5</e1992><e1705/></r>",
         {"e1992"});
     expectWireForm(QBTUpdateConfig{QBTUpdateConnection(), {{}}, QBTUpdateServiceSettings()},
-                   "<r><connection/><product><id/><name/><download_mode><manual/></download_mode></"
-                   "product><service_settings><e1992>0</e1992></service_settings></r>");
+                   "<r><connection/><product><id/><name/>"
+                   "<download_mode><manual/></download_mode></product>"
+                   "<service_settings><e1992>0</e1992></service_settings></r>");
     expectWireForm(QBTUpdateConfig(), "<r/>");
 }
 
@@ -64,16 +65,16 @@ TEST(UpdateSettings, ABadEnumerationDoesNotDisplaceWhatFollows) {
             config),
         0);
     EXPECT_EQ(xmlOf(config),
-              "<r><connection><e1795>ZA==</e1795></connection><service_settings><e1992>5</e1992></"
-              "service_settings></r>");
+              "<r><connection><e1795>ZA==</e1795></connection>"
+              "<service_settings><e1992>5</e1992></service_settings></r>");
 
     config.connection->proxy = QBTUpdateProxySettings{{}, 9};
     config.products = {{"i", "n", 7}};
     config.serviceSettings->checkPeriod = 8;
     EXPECT_EQ(xmlOf(config, -1),
               "<r><connection><proxy><type/></proxy><e1795>ZA==</e1795></connection>"
-              "<product><id>i</id><name>n</name><download_mode/></"
-              "product><service_settings><check_period/></service_settings></r>");
+              "<product><id>i</id><name>n</name><download_mode/></product>"
+              "<service_settings><check_period/></service_settings></r>");
 
     EXPECT_EQ(readXml("<r><check_period><Monday/></check_period><e1992>5</e1992></r>",
                       config.serviceSettings.value()),
@@ -108,11 +109,12 @@ TEST(Updates, WireForms) {
     update.installedVersion = "1";
     update.number1023 = LLONG_MAX;
     expectRegisteredForm<QBTUpdate>(
-        update, updateXml("updateType",
-                          "<upd:name>YQ==</upd:name><upd:e1496>Yg==</"
-                          "upd:e1496><upd:e1024>-9223372036854775808</upd:e1024><upd:e1274/>"
-                          "<upd:version>2</upd:version><upd:installed_version>1</"
-                          "upd:installed_version><upd:e1023>9223372036854775807</upd:e1023>"));
+        update,
+        updateXml("updateType",
+                  "<upd:name>YQ==</upd:name><upd:e1496>Yg==</upd:e1496>"
+                  "<upd:e1024>-9223372036854775808</upd:e1024><upd:e1274/>"
+                  "<upd:version>2</upd:version><upd:installed_version>1</upd:installed_version>"
+                  "<upd:e1023>9223372036854775807</upd:e1023>"));
 
     auto windows = withId<QBTWindowsSystemUpdate>();
     windows.kind = 2;
