@@ -1,9 +1,12 @@
-// Configuration text into the three parsers, and the same bytes as a value to be quoted.
+// Configuration text into the three parsers, and the same bytes as a value to be quoted and as
+// the fields of interfaces.
 
 #include <qbt/library/functionality.h>
 
 #include <support/messages.h>
 
+#include <algorithm>
+#include <iomanip>
 #include <optional>
 #include <sstream>
 
@@ -49,6 +52,54 @@ void requireSettles(const auto& parser, std::string text, int rounds) {
     }
 }
 
+/// One line for each field, and a blank line between interfaces: flags, name, network, MAC,
+/// gateway, and then addresses and masks in turn.
+std::vector<QBTNetVEth> interfacesOf(const std::string& input) {
+    std::vector<QBTNetVEth> interfaces;
+    std::istringstream in(input);
+    for (std::string flags; std::getline(in, flags);) {
+        QBTNetVEth& veth = interfaces.emplace_back();
+        veth.hostRouted = flags.starts_with('r');
+        veth.dhcp = flags.ends_with('d');
+        for (std::string* field : {&veth.ifname, &veth.network, &veth.mac, &veth.gateway})
+            std::getline(in, *field);
+        for (std::string address; std::getline(in, address) && !address.empty();)
+            std::getline(in, veth.addresses.emplace_back(address, "").mask);
+    }
+    return interfaces;
+}
+
+/// Tells any two interfaces apart that a file should.
+std::string describe(const QBTNetVEth& veth) {
+    std::ostringstream text;
+    text << veth.hostRouted << veth.dhcp << std::quoted(veth.ifname) << std::quoted(veth.network)
+         << std::quoted(veth.mac) << std::quoted(veth.gateway);
+    for (const QBNIPAddress& entry : veth.addresses) {
+        if (!veth.dhcp) text << std::quoted(entry.address) << std::quoted(entry.mask);
+    }
+    return text.str();
+}
+
+void requireReadsBack(const QBTEnvConfigBashParser& parser, std::vector<QBTNetVEth> written) {
+    QBTEnvConfig config;
+    config.setNetVEths(written);
+    const auto text = write(parser, config, "IP_ADDRESS=10.0.0.1\nNETIF=ifname=old\n");
+    if (!text) return;
+    QBTEnvConfig::OptionalList<QBTNetVEth> reread;
+    require(read<QBTEnvConfig>(parser, *text).value().getNetVEths(reread) == 0);
+
+    // Reading puts a "venet0" last if the line has none.
+    const auto isOther = [](const QBTNetVEth& veth) { return veth.ifname != "venet0"; };
+    if (std::ranges::all_of(written, isOther)) reread->pop_back();
+    const auto describeAll = [&](std::vector<QBTNetVEth>& interfaces) {
+        std::ranges::stable_partition(interfaces, isOther);
+        std::string all;
+        for (const QBTNetVEth& veth : interfaces) all += describe(veth) + '\n';
+        return all;
+    };
+    requireSame(describeAll(written), describeAll(reread.value()));
+}
+
 }  // namespace
 
 void runTarget(const std::string& input) {
@@ -63,4 +114,5 @@ void runTarget(const std::string& input) {
     }
     requireSettles<QBTVtSettings>(QBTQXConfigBashParser::getInstance(), input, 1);
     requireSettles<QBTEnvConfig>(*envParser, input, 3);
+    requireReadsBack(*envParser, interfacesOf(input));
 }

@@ -51,6 +51,24 @@ source /etc/extra
 const std::string venetLine =
     "NETIF=\"ifname=venet0, network=, mac=, nettype=host-routed, dhcp=no\"\n";
 
+QBTNetVEth bridged(const std::string& name) {
+    QBTNetVEth veth;
+    veth.ifname = name;
+    return veth;
+}
+
+QBTNetVEth routed(const std::string& name, std::vector<QBNIPAddress> addresses) {
+    QBTNetVEth veth = bridged(name);
+    veth.hostRouted = true;
+    veth.addresses = std::move(addresses);
+    return veth;
+}
+
+QBTNetVEth with(QBTNetVEth veth, std::string QBTNetVEth::*field, const std::string& value) {
+    veth.*field = value;
+    return veth;
+}
+
 class EnvParser : public testing::Test {
 protected:
     QBTEnvConfig read(const std::string& text) const {
@@ -60,10 +78,11 @@ protected:
         return config;
     }
 
-    std::string write(const QBTEnvConfig& config, const std::string& oldText = "") const {
+    std::string write(const QBTEnvConfig& config, const std::string& oldText = "",
+                      int expectedStatus = 0) const {
         std::istringstream old(oldText);
         std::ostringstream out;
-        EXPECT_EQ(parser->putConfig(config, out, &old, true), 0);
+        EXPECT_EQ(parser->putConfig(config, out, &old, true), expectedStatus);
         return out.str();
     }
 
@@ -209,6 +228,72 @@ TEST_F(EnvParser, AddressesThatAnInterfaceCannotCarrySurvive) {
     }
 }
 
+TEST_F(EnvParser, SuchAVenetIsLeftOutWhereverItStands) {
+    const std::string line = "IP_ADDRESS=\"2001:db8::$VEID\"\n";
+    QBTEnvConfig config = read(line);
+    config.setNetVEths({{routed("venet0", {{"2001:db8::$VEID", ""}}), bridged("eth1")}});
+    const std::string expected =
+        line + "NETIF=\"ifname=eth1, network=, mac=, nettype=bridged, dhcp=no\"\n";
+    EXPECT_EQ(write(config, line), expected);
+    EXPECT_EQ(cycle(expected), expected);
+}
+
+TEST_F(EnvParser, InterfacesThatWouldNotReadBackAreRefused) {
+    const QBNIPAddress odd{"2001:db8::$VEID", ""};
+    const QBTNetVEth eth0 = bridged("eth0");
+    const QBTNetVEth venet = routed("venet0", {odd});
+    const struct {
+        std::vector<QBTNetVEth> interfaces;
+        std::string addresses, reason = "interface 1 would not read back";
+    } cases[] = {
+        {{with(eth0, &QBTNetVEth::network,
+               "lan;ifname=evil,nettype=host-routed,ip=203.0.113.9;ifname=x")},
+         "10.0.0.1"},
+        {{with(eth0, &QBTNetVEth::gateway, "10.0.0.9, ip=203.0.113.9/")}, "10.0.0.1"},
+        {{with(eth0, &QBTNetVEth::network, "Office, main floor")}, "10.0.0.1"},
+        {{with(eth0, &QBTNetVEth::mac, "AA,x")}, "10.0.0.1"},
+        {{eth0, bridged("a;b")}, "10.0.0.1", "interface 2 would not read back"},
+        {{eth0, bridged("")}, "10.0.0.1", "an interface has no name"},
+        // Reading would not make exactly these again.
+        {{routed("venet0", {{"10.0.0.2", "255.0.0.0"}, odd})}, "10.0.0.2 2001:db8::$VEID"},
+        {{routed("venet0", {odd, {"dhcp", ""}})}, "2001:db8::$VEID dhcp"},
+        {{routed("venet0", {odd, {"", ""}})}, "2001:db8::$VEID "},
+        {{routed("venet0", {{"a, b", ""}})}, "a, b"},
+        {{routed("venet1", {odd})}, "2001:db8::$VEID"},
+        {{with(venet, &QBTNetVEth::mac, "AA")}, "2001:db8::$VEID"},
+        {{venet, routed("eth0", {})}, "2001:db8::$VEID"},
+        {{venet, bridged("venet0")}, "2001:db8::$VEID"},
+    };
+    const std::string old = "NETIF='ifname=old'\nIP_ADDRESS=\"10.0.0.1\"\n";
+    for (const auto& [interfaces, addresses, reason] : cases) {
+        SCOPED_TRACE(interfaces.front().toString());
+        QBTEnvConfig config = read(old + "UUID=u\n");
+        config.setNetVEths(interfaces);
+        const std::string rest = "IP_ADDRESS=\"" + addresses + "\"\nUUID=\"u\"\n";
+        EXPECT_EQ(write(config, "", -1), rest);
+        EXPECT_EQ(write(config, old, -1), "NETIF='ifname=old'\n" + rest);
+        EXPECT_EQ(getErrorMessage(), "can't write 'netif': " + reason);
+    }
+}
+
+TEST_F(EnvParser, ARefusedInterfaceIsStillCompared) {
+    QBTEnvConfig config;
+    config.setNetVEths({{bridged("a,b")}});
+    QBTEnvConfigBashParser::Differences differences;
+    EXPECT_EQ(parser->diffConfig(QBTEnvConfig(), config, differences), 0);
+    EXPECT_THAT(differences,
+                ElementsAre(Pair("netif", "ifname=a,b, network=, mac=, nettype=bridged, dhcp=no")));
+}
+
+TEST_F(EnvParser, AddressesBehindAMarkOrAnExportAreSeen) {
+    for (const std::string lead : {"\xEF\xBB\xBF", "export "}) {
+        const std::string line = lead + "IP_ADDRESS=10.0.0.1\n";
+        EXPECT_EQ(cycle(line), line +
+                                   "NETIF=\"ifname=venet0, network=, mac=, "
+                                   "nettype=host-routed, ip=10.0.0.1/, dhcp=no\"\n");
+    }
+}
+
 TEST_F(EnvParser, AnUntouchedLineThatAShellExpandsIsNotRespelt) {
     const std::string text = "SEARCHDOMAIN=\"`hostname -d`\"\nIPTABLES='$b $a'\nONBOOT=$BOOT\n";
     EXPECT_THAT(cycle(text), testing::StartsWith(text));
@@ -222,6 +307,16 @@ TEST_F(EnvParser, AnInterfaceListThatCannotBeReadSurvives) {
     const std::string text = "NETIF=\"mac=AA;ifname=eth1\"\n";
     EXPECT_EQ(cycle(text), text);
     EXPECT_THAT(getErrorMessage(), HasSubstr("can't get VEth list"));
+    EXPECT_EQ(cycle("NETIF=ifname=eth0\n" + text), "NETIF=ifname=eth0\n" + text);
+
+    // That line stands in for nothing else, and without it the list would be lost.
+    QBTEnvConfig config = read(text);
+    config.setName({"two\nlines"});
+    EXPECT_EQ(write(config, "", -1), "");
+    EXPECT_THAT(getErrorMessage(), testing::AllOf(HasSubstr("'netif'"), HasSubstr("'name'")));
+    config = QBTEnvConfig();
+    config.setNetVEths({{bridged("a,b")}});
+    EXPECT_EQ(write(config, text, -1), text);
 }
 
 TEST_F(EnvParser, ReadingReplacesOnlyWhatTheFileNamesAndTheQoSSet) {

@@ -50,12 +50,19 @@ TEST(ConfigLines, Syntax) {
         {R"(A="C:\dir\")", R"(C:\dir\)"},
         {R"(A="C:\dir\" # old)", R"(C:\dir\)"},
         {R"-(A="$(date) `id`")-", "$(date) `id`"},
+        {"\xEF\xBB\xBF A=1", "1"},
+        {" export \tA='x y' # why", "x y"},
+        {"\xEF\xBB\xBF"
+         "export A=1",
+         "1"},
     };
     for (const auto& [line, value] : assignments)
         EXPECT_EQ(read(line), (Values{{"a", value}})) << line;
 
-    for (const char* line :
-         {"", "# A=1", "A = 1", "1A=2", "=3", "export A=1", "if [ \"$x\" ]; then"}) {
+    EXPECT_EQ(read("export=1\nexportA=2"), (Values{{"export", "1"}, {"exporta", "2"}}));
+
+    for (const char* line : {"", "# A=1", "A = 1", "1A=2", "=3", "export A", "export A=1 B=2",
+                             "export A='open", "export -n A=1", "if [ \"$x\" ]; then"}) {
         EXPECT_EQ(read(line), Values()) << line;
     }
     for (const char* line : {"A=\"", "A=\"open", "A='open", "A=two words", "A=it's", "A=yes;B=1",
@@ -99,6 +106,8 @@ TEST(ConfigLines, ARewriteChangesOnlyTheValuesThatDiffer) {
               untouched +
                   "  HostName=x\n  Host=\"new\"  # why\r\nEMPTY=\"full\" # none\n"
                   "HOST=\"new\"\nADDED=\"\"\nZED=\"z\"\n");
+    EXPECT_EQ(rewrite("\xEF\xBB\xBFX=1\nexport  Y=2 # why\n", {{"x", "3"}, {"y", "4"}}),
+              "\xEF\xBB\xBFX=\"3\"\nexport  Y=\"4\" # why\n");
 }
 
 TEST(ConfigLines, TheOldFileIsNotReadWithoutMergeOrWhenItHasFailed) {

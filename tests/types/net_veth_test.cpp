@@ -43,6 +43,10 @@ TEST(NetVEth, TextForm) {
         {text, text},
         {" ifXXXX=a,mXX=b,ip=1,dhcp=Yes,dhcp=no,nettype=host-routed",
          "ifname=a, network=, mac=b, nettype=host-routed, dhcp=yes"},
+        {"ifname=eth0,mac=AA,mtu=1500,ifindex=3,gw=1,gro=on,ip=2,irq=9,dhcp=no,dual=yes",
+         "ifname=eth0, network=, mac=AA, nettype=bridged, gw=1, ip=2/, dhcp=no"},
+        {"mtu=1500,irq=9,dual=yes,gro=on,mac=,ip=2,ip=3,dhcp=no",
+         "ifname=, network=, mac=, nettype=bridged, gw==on, ip=2/:3/, dhcp=no"},
         {"network,netmask=x,nettype=Host-Routed,d,g,i,if,m,,other=1",
          "ifname=, network=, mac=, nettype=bridged, dhcp=no"},
     };
@@ -62,7 +66,10 @@ TEST(NetVEth, AddressesInTheText) {
         {"1.2.3.4:2001:db8::1/64/", "[1.2.3.4|][2001:db8::1/64|]"},
         {"1:2:3:4:5:6:7:8/64:::ffff:1.2.3.4/", "[1:2:3:4:5:6:7:8|64][::ffff:1.2.3.4|]"},
         {"ab:cd/8", "[ab|][cd|8]"},
-        {"ab::1", "[ab|][|][1|]"},
+        {"2001:db8::1", "[2001:db8::1|]"},
+        {"1.2.3.4/8:fe80::1%eth0", "[1.2.3.4|8][fe80::1%eth0|]"},
+        {"fe80::1%eth0/64", "[fe80::1%eth0|64]"},
+        {"ab::x", "[ab|][|][x|]"},
     };
     for (const auto& [text, expected] : cases) {
         QBTNetVEth veth;

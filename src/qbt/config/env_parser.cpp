@@ -7,38 +7,82 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace QBT {
 namespace {
 
 constexpr auto qosCategory = "qos";
+constexpr auto interfacesKey = "netif";
 constexpr auto venetName = "venet0";
+constexpr auto namelessInterface = "an interface has no name";
 
 using Interfaces = QBTEnvConfig::OptionalList<QBTNetVEth>;
 
+/// The interface that reading adds for these addresses.
 QBTNetVEth makeVenet(std::vector<QBNIPAddress> addresses) {
     QBTNetVEth venet;
     venet.ifname = venetName;
     venet.hostRouted = true;
-    venet.addresses = std::move(addresses);
+    venet.dhcp = std::ranges::count(addresses, "dhcp", &QBNIPAddress::address) != 0;
+    if (!venet.dhcp) venet.addresses = std::move(addresses);
     return venet;
 }
 
-/// An interface's text cannot carry every address, such as "2001:db8::$VEID", and the pieces would
-/// replace IP_ADDRESS at the next rewrite. A plain "venet0" need not be written, though: reading
-/// makes it again from IP_ADDRESS.
-void leaveOutLossyVenet(QBTEnvConfig& config) {
-    Interfaces interfaces;
-    if (config.getNetVEths(interfaces) != 0 || interfaces->empty()) return;
-    const std::string text = interfaces->back().toString();
-    const bool isMadeAgain = text == makeVenet(interfaces->back().addresses).toString() &&
-                             std::ranges::count_if(interfaces.get(), &QBTNetVEth::hostRouted) == 1;
-    QBTNetVEth reread;
-    reread.fromString(text.substr(0, text.find(';')));
-    if (!isMadeAgain || reread.toString() == text) return;
+/// Whether two interfaces agree in all that a file is meant to keep of them.
+bool areAlike(const QBTNetVEth& first, const QBTNetVEth& second) {
+    const auto fields = [](const QBTNetVEth& veth) {
+        return std::tie(veth.ifname, veth.network, veth.mac, veth.hostRouted, veth.gateway,
+                        veth.dhcp);
+    };
+    const auto texts = [](const QBNIPAddress& entry) {
+        return std::tie(entry.address, entry.mask);
+    };
+    return fields(first) == fields(second) &&
+           (first.dhcp || std::ranges::equal(first.addresses, second.addresses, {}, texts, texts));
+}
 
-    interfaces->pop_back();
-    config.setNetVEths(interfaces);
+/// An interface's text has no escapes, so a field may break it up or pass for other fields.
+bool readsBack(const QBTNetVEth& veth) {
+    const std::string text = veth.toString();
+    QBTNetVEth reread;
+    reread.fromString(text);
+    return text.find_first_of(semicolonDelimiterProvider::delimiters) == text.npos &&
+           areAlike(veth, reread);
+}
+
+bool survivesAddressList(const QBNIPAddress& entry) {
+    return entry.mask.empty() && !entry.address.empty() &&
+           entry.address.find_first_of(spaceDelimiterProvider::delimiters) == std::string::npos;
+}
+
+/// Whether reading makes exactly this interface again from IP_ADDRESS, if NETIF is without it.
+bool isMadeAgain(const QBTNetVEth& veth, const std::vector<QBTNetVEth>& all) {
+    return areAlike(veth, makeVenet(veth.addresses)) &&
+           std::ranges::all_of(veth.addresses, survivesAddressList) &&
+           std::ranges::count_if(all, &QBTNetVEth::hostRouted) == 1 &&
+           std::ranges::count(all, venetName, &QBTNetVEth::ifname) == 1;
+}
+
+/// Takes out an interface that would not read back but need not be written. Tells why NETIF must
+/// not be written, if any other would not read back.
+std::string prepareInterfaces(QBTEnvConfig& config) {
+    Interfaces interfaces;
+    if (config.getNetVEths(interfaces) != 0) return interfaces.isSet() ? namelessInterface : "";
+
+    std::vector<QBTNetVEth>& all = interfaces.value();
+    auto leftOut = all.end();
+    for (auto veth = all.begin(); veth != all.end(); ++veth) {
+        if (readsBack(*veth)) continue;
+        if (!isMadeAgain(*veth, all))
+            return "interface " + longlongToStr(veth - all.begin() + 1) + " would not read back";
+        leftOut = veth;
+    }
+    if (leftOut != all.end()) {
+        all.erase(leftOut);
+        config.setNetVEths(interfaces);
+    }
+    return "";
 }
 
 }  // namespace
@@ -77,10 +121,25 @@ public:
     BashWriteContext(const QBTEnvConfigBashParser& parser, const QBTEnvConfig& config)
         : m_qosMap(parser.m_qosMap), m_config(config) {
         updateIp(&m_config);
-        leaveOutLossyVenet(m_config);
+        m_interfacesFault = prepareInterfaces(m_config);
     }
 
     int getValueByKey(const std::string& key, std::string& text) const {
+        if (key != interfacesKey || m_interfacesFault.empty()) return getText(key, text);
+        text = m_interfacesFault;
+        return keyStatus::badValue;
+    }
+
+    /// A file that has a nameless interface itself can still be rewritten, with that line kept.
+    void noticeOldValue(const std::string& key, const char* value) {
+        if (key != interfacesKey || m_interfacesFault != namelessInterface) return;
+        QBTEnvConfig old;
+        keyTable.at(key)->setValue(key.c_str(), value, old);
+        if (prepareInterfaces(old) == namelessInterface) m_interfacesFault.clear();
+    }
+
+    /// The key's text, whether or not it may be written.
+    int getText(const std::string& key, std::string& text) const {
         if (const auto fixed = keyTable.find(key); fixed != keyTable.end()) {
             if (!fixed->second) return keyStatus::unknownKey;
             return fixed->second->getValue(key.c_str(), m_config, text) == 0 ? 0
@@ -119,6 +178,7 @@ public:
 private:
     const QoSMap& m_qosMap;
     QBTEnvConfig m_config;
+    std::string m_interfacesFault;  // Why NETIF must not be written, or empty.
     KeyTable::const_iterator m_tablePosition = keyTable.begin();
     QoSMap::const_iterator m_qosPosition = m_qosMap.begin();
 };
@@ -176,8 +236,8 @@ int QBTEnvConfigBashParser::diffConfig(const QBTEnvConfig& first, const QBTEnvCo
     for (std::string key; after.nextKey(key) == 0;) {
         std::string oldText;
         std::string newText;
-        if (after.getValueByKey(key, newText) != 0) continue;
-        before.getValueByKey(key, oldText);
+        if (after.getText(key, newText) != 0) continue;
+        before.getText(key, oldText);
         if (newText != oldText) differences.emplace_back(key, newText);
     }
     return 0;
@@ -195,7 +255,7 @@ int QBTEnvConfigBashParser::ensureVenetInterface(QBTEnvConfig& config) {
     Interfaces interfaces;
     if (config.getNetVEths(interfaces) != 0) {
         // Storing the part that was read would drop the rest.
-        setErrorMessage("can't get VEth list: an interface has no name");
+        setErrorMessage("can't get VEth list: %s", namelessInterface);
         return -1;
     }
     if (std::ranges::count(interfaces.get(), venetName, &QBTNetVEth::ifname) != 0) return 0;
@@ -213,8 +273,6 @@ int QBTEnvConfigBashParser::ensureVenetInterface(QBTEnvConfig& config) {
     nameservers->erase("");
 
     QBTNetVEth& venet = interfaces->emplace_back(makeVenet(std::move(addresses.value())));
-    venet.dhcp = std::ranges::count(venet.addresses, "dhcp", &QBNIPAddress::address) != 0;
-    if (venet.dhcp) venet.addresses.clear();
     venet.nameservers.assign(nameservers->begin(), nameservers->end());
 
     interfaces.setSet(true);

@@ -28,11 +28,16 @@ public:
     /// Replaces the properties that the file names, and the whole QoS set. Then sets the type
     /// "korbalin" and adds the host-routed interface "venet0" if it is missing.
     /// Gives -1 at a line with bad syntax or if the stream breaks down; earlier lines stay stored.
+    /// A stream that has already failed counts as empty.
     int getConfig(std::istream& in, QBTEnvConfig& config) const;
 
     /// With `merge`, carries over every line of `old`, which may be null, changing only the values
     /// that differ. Then appends the other keys. `out` must not be the file that `old` reads.
-    /// Gives -1, with an error text, if a stream fails or a value cannot stand on one line.
+    /// Gives -1, with an error text, if a stream fails, a value cannot stand on one line, or an
+    /// interface would not read back as it is.
+    ///
+    /// An `old` that has already failed counts as absent, and its lines are dropped with status 0.
+    /// `getConfig` leaves its stream failed, so call `clear()` before `seekg(0)` to merge with it.
     int putConfig(const QBTEnvConfig& config, std::ostream& out, std::istream* old,
                   bool merge) const;
 

@@ -42,8 +42,12 @@ void ConfigOutput::writeAssignment(const std::string& key, const std::string& va
 
 bool ConfigOutput::accepts(const std::string& key, const std::string& value) {
     if (isShellName(key) && isWritableValue(value)) return true;
-    m_refusedKeys.insert(key);
+    refuse(key, "not a shell name, or a line break or unsafe byte in the value");
     return false;
+}
+
+void ConfigOutput::refuse(const std::string& key, const std::string& reason) {
+    m_refusedKeys[reason].insert(key);
 }
 
 int ConfigOutput::finish() {
@@ -53,10 +57,13 @@ int ConfigOutput::finish() {
     }
     if (m_refusedKeys.empty()) return 0;
 
-    std::string keys;
-    for (const std::string& key : m_refusedKeys) keys += (keys.empty() ? "'" : ", '") + key + "'";
-    setErrorMessage("can't write %s: not a shell name, or a line break or unsafe byte in the value",
-                    keys.c_str());
+    std::string text;
+    for (const auto& [reason, keys] : m_refusedKeys) {
+        std::string names;
+        for (const std::string& key : keys) names += (names.empty() ? "'" : ", '") + key + "'";
+        text += (text.empty() ? "" : "; ") + names + ": " + reason;
+    }
+    setErrorMessage("can't write %s", text.c_str());
     return -1;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -21,6 +22,11 @@
 // One that does not write values as it read them also has
 //
 //   std::string respell(const std::string& key, const char* value)
+//
+// One that has a value which must not be written answers `badValue`, with the reason in place of
+// the value. If that can depend on the old file, it is shown each old assignment beforehand:
+//
+//   void noticeOldValue(const std::string& key, const char* value)
 //
 // Names from a file reach a context in lower case.
 namespace QBT {
@@ -75,6 +81,9 @@ public:
 
     void writeAssignment(const std::string& key, const std::string& value);
 
+    /// Remembers that the key was left out.
+    void refuse(const std::string& key, const std::string& reason);
+
     /// Flushes. Gives -1, with an error text, if the stream failed or anything was left out.
     int finish();
 
@@ -82,7 +91,7 @@ private:
     bool accepts(const std::string& key, const std::string& value);
 
     std::ostream& m_out;
-    std::set<std::string> m_refusedKeys;
+    std::map<std::string, std::set<std::string>> m_refusedKeys;  // By reason.
 };
 
 /// A context may spell a value anew, as by sorting a list. That does not count as a change of a
@@ -112,6 +121,9 @@ std::set<std::string> carryOverLines(Context& context, ConfigOutput& output, std
         std::size_t end = 0;
         if (parseBashStr(buffer.text, &name, &oldValue, &begin, &end) == bashLine::assignment) {
             const std::string key = toLower(name);
+            if constexpr (requires { context.noticeOldValue(key, oldValue); }) {
+                context.noticeOldValue(key, oldValue);
+            }
             if (std::string value; context.getValueByKey(key, value) == 0) {
                 if (!isUnchanged(context, key, oldValue, value)) {
                     output.replaceValue(line, begin, end, key, value);
@@ -128,8 +140,8 @@ std::set<std::string> carryOverLines(Context& context, ConfigOutput& output, std
 /// for each further key that has a value.
 ///
 /// Gives -1, with an error text, if a stream fails; the output is then incomplete. It also gives
-/// -1 for a key that is not a shell name and for a value that cannot be quoted. That key's old
-/// line then stays, and all the rest is written.
+/// -1 for a key that is not a shell name, and for a value that cannot be quoted or that the
+/// context finds bad. That key's old line then stays, and all the rest is written.
 template <class Context>
 int writeBashConfig(Context& context, std::ostream& out, std::istream* old, bool merge) {
     ConfigOutput output(out);
@@ -142,9 +154,11 @@ int writeBashConfig(Context& context, std::ostream& out, std::istream* old, bool
         }
     }
     for (std::string key; context.nextKey(key) == 0;) {
-        std::string value;
-        if (!rewritten.contains(key) && context.getValueByKey(key, value) == 0)
-            output.writeAssignment(key, value);
+        if (rewritten.contains(key)) continue;
+        std::string text;
+        const int status = context.getValueByKey(key, text);
+        if (status == 0) output.writeAssignment(key, text);
+        if (status == keyStatus::badValue) output.refuse(key, text);
     }
     return output.finish();
 }

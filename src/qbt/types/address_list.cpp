@@ -42,9 +42,9 @@ bool isIPv6Address(std::string_view text) {
 }
 
 std::string_view firstPiece(std::string_view text) {
-    const auto slash = text.substr(0, longestAddress).find('/');
-    const bool beginsWithIPv6 = slash != npos && isIPv6Address(text.substr(0, slash));
-    return text.substr(0, text.find(':', beginsWithIPv6 ? slash : 0));
+    const auto end = std::min(text.substr(0, longestAddress).find('/'), text.size());
+    const bool beginsWithIPv6 = end < longestAddress && isIPv6Address(text.substr(0, end));
+    return text.substr(0, text.find(':', beginsWithIPv6 ? end : 0));
 }
 
 QBNIPAddress parsePiece(std::string_view piece) {

@@ -12,8 +12,8 @@ namespace QBT {
 
 std::string formatAddressList(const std::vector<QBNIPAddress>& addresses);
 
-/// Appends to `addresses`. An IPv6 address keeps its colons if a "/" follows it, and an address
-/// keeps a "/" of its own if its mask is empty.
+/// Appends to `addresses`. An IPv6 address keeps its colons if a "/" or the end of the text
+/// follows it, and an address keeps a "/" of its own if its mask is empty.
 void parseAddressList(std::string_view text, std::vector<QBNIPAddress>& addresses);
 
 }  // namespace QBT

@@ -3,34 +3,37 @@
 #include <qbt/types/net_veth.h>
 
 #include <algorithm>
+#include <set>
 #include <string_view>
+#include <utility>
 
 namespace QBT {
 namespace {
 
-/// Most keys are selected by their first letters alone, which stored files may rely on. The value
-/// is taken from where it would stand behind the proper key.
-void readItem(std::string_view item, QBTNetVEth& veth) {
-    const auto valueBehind = [item](std::string_view key) {
-        return item.substr(std::min(key.size(), item.size()));
-    };
-
-    if (item.starts_with('d')) {
-        const std::string_view answer = valueBehind("dhcp=");
-        if (answer.starts_with('y') || answer.starts_with('Y')) veth.dhcp = true;
-    } else if (item.starts_with('g')) {
-        veth.gateway = valueBehind("gw=");
-    } else if (item.starts_with("if")) {
-        veth.ifname = valueBehind("ifname=");
-    } else if (item.starts_with('i')) {
-        parseAddressList(valueBehind("ip="), veth.addresses);
-    } else if (item.starts_with('m')) {
-        veth.mac = valueBehind("mac=");
-    } else if (item.starts_with("network=")) {
-        veth.network = valueBehind("network=");
-    } else if (item.starts_with("nettype=")) {
-        veth.hostRouted = valueBehind("nettype=") == "host-routed";
+/// The proper key that an item stands for, or nothing. Most keys are selected by their first
+/// letters alone, which stored files may rely on.
+std::string_view keyOf(std::string_view item) {
+    constexpr std::pair<std::string_view, std::string_view> selectors[] = {
+        {"d", "dhcp="},          {"g", "gw="},
+        {"if", "ifname="},       {"i", "ip="},
+        {"m", "mac="},           {"network=", "network="},
+        {"nettype=", "nettype="}};
+    for (const auto& [letters, key] : selectors) {
+        if (item.starts_with(letters)) return key;
     }
+    return {};
+}
+
+/// The value is taken from where it would stand behind the proper key.
+void readItem(std::string_view key, std::string_view item, QBTNetVEth& veth) {
+    const std::string_view value = item.substr(std::min(key.size(), item.size()));
+    if (key == "dhcp=") veth.dhcp |= value.starts_with('y') || value.starts_with('Y');
+    if (key == "gw=") veth.gateway = value;
+    if (key == "ifname=") veth.ifname = value;
+    if (key == "ip=") parseAddressList(value, veth.addresses);
+    if (key == "mac=") veth.mac = value;
+    if (key == "network=") veth.network = value;
+    if (key == "nettype=") veth.hostRouted = value == "host-routed";
 }
 
 }  // namespace
@@ -47,10 +50,19 @@ std::string QBTNetVEth::toString() const {
 void QBTNetVEth::fromString(const std::string& text) {
     dhcp = false;
     deviceData = 0;
-    getToken items(text, ",", 0);
-    while (const char* item = items.get(0)) {
-        while (*item == ' ') ++item;
-        readItem(item, *this);
+
+    getToken tokens(text, ",", 0);
+    std::vector<std::string_view> items;
+    std::set<std::string_view> properKeys;
+    while (const char* token = tokens.get(0)) {
+        while (*token == ' ') ++token;
+        const std::string_view key = keyOf(items.emplace_back(token));
+        if (items.back().starts_with(key)) properKeys.insert(key);
+    }
+    // "mtu=1500" must not overwrite "mac=AA".
+    for (const std::string_view item : items) {
+        const std::string_view key = keyOf(item);
+        if (item.starts_with(key) || !properKeys.contains(key)) readItem(key, item, *this);
     }
 }
 

@@ -20,7 +20,8 @@ struct QBT_API QBTNetVEth : QBNNetNIC {
     std::string toString() const;
 
     /// Resets `dhcp` and `deviceData`, and appends to `addresses`. Other fields change only if the
-    /// text has them. Items that are not understood are skipped.
+    /// text has them. Items that are not understood are skipped. An item that only begins like a
+    /// key stands for it, unless the text also has the key itself.
     void fromString(const std::string& text);
 
     struct QBT_API Reader {

@@ -7,6 +7,7 @@ namespace QBN {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
+constexpr auto byteOrderMark = "\xEF\xBB\xBF";
 
 /// Where a value's text ends in the line, and how long the value is once it has been moved to
 /// the start of that text.
@@ -20,6 +21,13 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 std::string_view skipBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     return text;
+}
+
+/// Takes the word off the front of the text, with the blanks behind it, if it stands there.
+bool skipWord(std::string_view& text, std::string_view word) {
+    if (!text.starts_with(word)) return false;
+    text = skipBlanks(text.substr(word.size()));
+    return true;
 }
 
 // Each of these takes the rest of the line, from the value on, and leaves the value at `out`,
@@ -62,6 +70,10 @@ int parseBashStr(char* line, char** name, char** value, std::size_t* valueBegin,
                  std::size_t* valueEnd) {
     std::string_view rest = skipBlanks(line);
     if (rest.ends_with('\r')) rest.remove_suffix(1);
+    skipWord(rest, byteOrderMark);
+    // `export` takes other arguments too, so its line may be right without being one assignment.
+    const bool isExport = skipWord(rest, "export ") || skipWord(rest, "export\t");
+    const int malformed = isExport ? bashLine::noAssignment : bashLine::syntaxError;
 
     const std::size_t nameOffset = rest.data() - line;
     const std::size_t nameLength = shellNameLength(rest);
@@ -73,9 +85,9 @@ int parseBashStr(char* line, char** name, char** value, std::size_t* valueBegin,
     const auto taken = rest.starts_with('"')    ? takeDoubleQuoted(rest, start)
                        : rest.starts_with('\'') ? takeSingleQuoted(rest, start)
                                                 : takeBare(rest);
-    if (!taken) return bashLine::syntaxError;
+    if (!taken) return malformed;
     rest = skipBlanks(rest.substr(taken->textLength));
-    if (!rest.empty() && !rest.starts_with('#')) return bashLine::syntaxError;
+    if (!rest.empty() && !rest.starts_with('#')) return malformed;
 
     start[-1] = '\0';
     start[taken->length] = '\0';

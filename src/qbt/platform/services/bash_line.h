@@ -16,7 +16,8 @@ inline constexpr int noAssignment = 1;
 }  // namespace bashLine
 
 /// Splits `NAME=value`, where the value is bare or quoted and a `#` comment may follow. Gives one
-/// of the `bashLine` codes. Variables are not expanded.
+/// of the `bashLine` codes. Variables are not expanded. A UTF-8 byte-order mark and `export` may
+/// stand before the name; an `export` line that is not exactly one assignment holds none.
 ///
 /// For an assignment, `name` and `value` point into `line`, which is changed for that. If given,
 /// `valueBegin` and `valueEnd` get the offsets of the value's first and last character in the line
