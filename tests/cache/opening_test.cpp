@@ -52,8 +52,9 @@ TEST_F(CacheTest, TheFirstWrongHeaderFieldDecides) {
     EXPECT_EQ(Cache::unopened(folder / "no/such/folder")->initialize(false, true), -2);
 }
 
-TEST_F(CacheTest, AnUnusableFileIsReplacedWhileOthersKeepTheOldOne) {
+TEST_F(CacheTest, AnUnusableFileIsReplacedAndThoseWhoHadItOpenClose) {
     const auto other = openWith({"a"});
+    auto list = other->getList();
     other->header->formatVersion = 9;
     const auto create = [this](bool noRetry) {
         return QBT::TemplateCacheLogic::createInstance(path, noRetry, false, 0, 16, 1 << 20);
@@ -66,8 +67,21 @@ TEST_F(CacheTest, AnUnusableFileIsReplacedWhileOthersKeepTheOldOne) {
     ASSERT_TRUE(fresh);
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::EndsWith("status -15")));
     EXPECT_FALSE(fresh->getCopy("a"));
-    EXPECT_TRUE(other->getCopy("a"));
     EXPECT_EQ(other->header->valid, 0U);
+    EXPECT_EQ(other->remove("a"), -7);
+    EXPECT_FALSE(other->isAccessible());
+    EXPECT_EQ(keysOf(*list), Keys{"a"});
+    list.reset();
+    EXPECT_EQ(log.assertions(), 0);
+}
+
+TEST_F(CacheTest, AnOpenersLimitHoldsOnlyForItsOwnGrowing) {
+    ASSERT_TRUE(openWith({"a"})->insert("big", std::string(20'000, 'x')));
+    const auto modest = Cache::open(path, 8192);
+    ASSERT_TRUE(modest);
+    EXPECT_TRUE(modest->getCopy("big"));
+    EXPECT_FALSE(modest->insert("bigger", std::string(200'000, 'x')));
+    EXPECT_EQ(modest->remove("big"), 0);
 }
 
 TEST_F(CacheTest, OpenersThatFindOneFileUnusableAgreeOnItsReplacement) {
@@ -110,7 +124,7 @@ TEST_F(CacheTest, DamageStopsAnOperationWithItsUsualFailure) {
     const std::tuple<const char*, Noticed, std::function<void(File)>> cases[] = {
         {"cut short", onOpening, [](File f) { f.bytes.resize(12288); }},
         {"cut to the header", onOpening, [](File f) { f.bytes.resize(69); }},
-        {"size beyond the limit", onOpening, [](File f) { f.setNumber(16, huge); }},
+        {"size beyond any file", onOpening, [](File f) { f.setNumber(16, huge); }},
         {"size beyond the file", onOpening, [](File f) { f.setNumber(16, 1 << 29); }},
         {"size too small", onOpening, [](File f) { f.setNumber(16, 96); }},
         {"no snapshot", onOpening, [](File f) { f.setNumber(32, 1); }},
@@ -145,16 +159,24 @@ TEST_F(CacheTest, DamageStopsAnOperationWithItsUsualFailure) {
         if (noticed == onReading) {
             EXPECT_FALSE(cache->getCopy("a"));
             EXPECT_FALSE(cache->getList());
-            EXPECT_EQ(cache->remove("a"), -10);
             EXPECT_TRUE(cache->getCopy("b")) << "a lookup checks only what it touches";
-        } else if (noticed == onFreeing) {
-            EXPECT_EQ(cache->remove("big"), -10);
-            const auto pinned = cache->getList();
-            EXPECT_EQ(cache->remove("big"), -10);
+            EXPECT_EQ(image().bytes, file.bytes);
+        }
+        EXPECT_EQ(image().bytes.size(), std::max<std::size_t>(file.bytes.size(), 8192));
+
+        // A removal marks the file for replacement, and writes nothing else.
+        for (const bool pinned : {false, true}) {
+            if (noticed == onOpening) break;
+            support::writeFile(path, file.bytes);
+            const auto remover = Cache::open(path);
+            auto list = pinned ? remover->getList() : nullptr;
+            CacheImage expected = image();
+            expected.setNumber(65, 0, 4);
+            EXPECT_EQ(remover->remove(noticed == onReading ? "a" : "big"), -10);
+            list.reset();
+            EXPECT_TRUE(image().bytes == expected.bytes) << "pinned: " << pinned;
         }
         EXPECT_GT(log.assertions(), 0);
-        EXPECT_EQ(image().bytes.size(), std::max<std::size_t>(file.bytes.size(), 8192));
-        EXPECT_TRUE(!cache || image().bytes == file.bytes) << "a damaged file was written to";
     }
 }
 

@@ -31,7 +31,10 @@ public:
         const auto before = guard.locked() ? view().currentSnapshot() : std::nullopt;
         if (!before) return false;
         const auto [present, position] = findKey(*before, key);
-        if (present || !getWritableSnapshot(addingEntry)) return false;
+        if (present) return false;
+
+        const ChangeGuard change(*this);
+        if (!getWritableSnapshot(addingEntry)) return false;
 
         const QBN::QBNCachedItem fields{.refCount = 1, .dataSize = data.size()};
         auto* item = static_cast<std::byte*>(allocateGrowing(fields.recordSize()));

@@ -8,6 +8,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,7 +45,8 @@ struct QBNMappedMemoryManager {
 /// several processes map. This side finds, lists and removes; another program inserts.
 ///
 /// The public operations are safe from any thread. On a damaged file they report a broken invariant
-/// and give their usual result for a failure.
+/// and give their usual result for a failure. One that finds the file declared invalid, as after a
+/// process was killed while changing it, closes the cache as `reinit` does.
 class QBT_API QBNCacheCore : public virtual QBNRefCounter {
 public:
     using Snapshot = cache::Snapshot;
@@ -97,6 +99,18 @@ protected:
         int m_status;
     };
 
+    /// One change of several stores, within a locked section. The file counts as invalid meanwhile,
+    /// and stays so if the change meets damage or an exception, or if the process is killed.
+    class QBT_API ChangeGuard : QBN::noncopyable {
+    public:
+        explicit ChangeGuard(QBNCacheCore& owner);
+        ~ChangeGuard();
+
+    private:
+        QBNCacheCore& m_owner;
+        int m_exceptionsBefore = std::uncaught_exceptions();
+    };
+
     /// Maps nothing yet.
     QBNCacheCore(std::string path, std::uint64_t initialBytes, std::uint64_t listLimit,
                  std::uint64_t sizeLimit);
@@ -113,14 +127,14 @@ protected:
     QBNCachedItem* copyItem(const cache::Key& key);
 
     /// Excludes other threads and processes, and follows the file if it has grown. `locked` gets
-    /// the storage through which to unlock.
+    /// the storage through which to unlock. Closes the cache if the file has been declared invalid.
     int lock(StorageHandle& locked);
     void unlock(StorageHandle& locked);
 
     // These require the lock. Those that allocate may map the file anew, which ends the life of
     // every view and address taken before.
 
-    cache::View view() const { return {header, storage->file.getSize()}; }
+    cache::View view() const { return {header, storage->file.getSize(), &m_damageSeen}; }
     int unsafe_checkSize();
 
     /// The payload of a new block. Null if the file cannot grow any further.
@@ -142,7 +156,7 @@ protected:
     const std::uint64_t initialSize;
     const std::uint64_t maxValuesLists;
     std::uint64_t valuesListCount = 0;
-    const std::uint64_t maxSize;
+    const std::uint64_t maxSize;  ///< Limits how far this object grows the file.
 
 private:
     int openThrough(StorageHandle unmapped, bool markInvalid);
@@ -150,6 +164,12 @@ private:
     bool mapAnew(std::uint64_t size);
     void close();
     void releaseList(const SnapshotPointer& snapshot, StorageHandle& pinnedThrough);
+    bool unpinUnlessClosed(const SnapshotPointer& snapshot, StorageHandle& pinnedThrough);
+
+    /// Whether the file is being opened, and has yet to be given a header or have it checked.
+    bool m_opening = false;
+    /// Whether a view has met damage since the last change began. Requires the lock.
+    mutable bool m_damageSeen = false;
 
     /// Guards `header`, `storage` and `valuesListCount`. It is taken before the file's lock, which
     /// can only be reached through `storage`, and is held throughout a locked section.

@@ -5,6 +5,7 @@
 #include <qbt/cache/heap.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -53,16 +54,18 @@ FileHeader* mapFile(QBNCacheCore::Storage& storage, std::uint64_t size,
 /// The others would remove its replacement.
 void removeUnlessReplaced(QBNCacheCore::Storage& unusable, int status) {
     const HeldFile held(unusable.file.lock(false) == 0 ? &unusable.file : nullptr);
+    // A mark made without the lock may have been undone by the end of somebody's change.
+    if (held) static_cast<FileHeader*>(held->getMemory())->valid = 0;
     if (!held || held->isAt(unusable.path)) removeLockedCacheFile(unusable.path.c_str(), status);
 }
 
+/// All but `valid`, which is set when the change ends.
 void writeHeader(FileHeader& header, std::uint64_t fileSize) {
     heapInit(&header, fileSize);
     header.currentSnapshot = nullptr;
     header.magic = fileMagic;
     header.headerSize = sizeof(FileHeader);
     header.keySize = sizeof(Key);
-    header.valid = 1;
     header.formatVersion = fileVersion;
     header.itemHeaderSize = sizeof(QBNCachedItem);
     header.alwaysOne = 1;
@@ -87,6 +90,19 @@ int checkHeader(const FileHeader& header) {
 
 }  // namespace
 
+// A kill interrupts the thread as a signal does, so the fences have only the compiler to restrain.
+QBNCacheCore::ChangeGuard::ChangeGuard(QBNCacheCore& owner) : m_owner(owner) {
+    m_owner.m_damageSeen = false;
+    m_owner.header->valid = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+QBNCacheCore::ChangeGuard::~ChangeGuard() {
+    if (m_owner.m_damageSeen || std::uncaught_exceptions() > m_exceptionsBefore) return;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m_owner.header->valid = 1;
+}
+
 QBNCacheCore::QBNCacheCore(std::string path, std::uint64_t initialBytes, std::uint64_t listLimit,
                            std::uint64_t sizeLimit)
     : filePath(std::move(path)),
@@ -95,7 +111,7 @@ QBNCacheCore::QBNCacheCore(std::string path, std::uint64_t initialBytes, std::ui
       maxSize(sizeLimit) {}
 
 QBNCacheCore::~QBNCacheCore() {
-    if (header && !FileLockGuard(*this).locked()) {
+    if (const FileLockGuard guard(*this); !guard.locked() && !guard.cacheIsClosed()) {
         QBN_ASSERT(!"CacheLogic::~CacheLogic was unable to lock cache file");
     }
 }
@@ -113,7 +129,9 @@ int QBNCacheCore::openThrough(StorageHandle unmapped, bool markInvalid) {
         return cacheStatus::notMapped;
     }
 
+    m_opening = true;
     const FileLockGuard guard(*this);
+    m_opening = false;
     const int status = guard.locked() ? prepareFile() : cacheStatus::notLocked;
     if (status == 0) return 0;
     if (markInvalid || !guard.locked()) header->valid = 0;
@@ -123,7 +141,10 @@ int QBNCacheCore::openThrough(StorageHandle unmapped, bool markInvalid) {
 
 /// Writes the header of a new file, or checks that of an old one.
 int QBNCacheCore::prepareFile() {
-    if (header->heap.allocatedBytes == 0) writeHeader(*header, storage->file.getSize());
+    if (header->heap.allocatedBytes == 0) {
+        const ChangeGuard change(*this);
+        writeHeader(*header, storage->file.getSize());
+    }
     if (const int status = checkHeader(*header); status != 0) return status;
     if (!view().currentSnapshot()) return cacheStatus::noSnapshot;
     storage->file.syncMemory();
@@ -160,6 +181,10 @@ int QBNCacheCore::lock(StorageHandle& locked) {
     if (!locked) return cacheStatus::closed;
     if (const int status = locked->file.lock(false); status != 0) return status;
     HeldFile file(&locked->file);
+    if (!m_opening && header->valid == 0) {
+        close();
+        return cacheStatus::closed;
+    }
 
     if (protectPages) storage->file.protectMemory(false);
     const int status = unsafe_checkSize();
@@ -198,8 +223,8 @@ int QBNCacheCore::unsafe_checkSize() {
     if (totalSize <= storage->file.getSize()) return 0;
 
     // Whoever grows the heap has grown the file first.
-    const bool sound = totalSize <= maxSize && totalSize <= storage->file.getFileSize();
-    view().check(sound, "the cache heap lies within the file and its limit");
+    const bool sound = totalSize <= storage->file.getFileSize();
+    view().check(sound, "the cache heap lies within the file");
     return sound && mapAnew(totalSize) ? 0 : cacheStatus::notWritable;
 }
 

@@ -73,6 +73,7 @@ int QBNCacheCore::remove(const Key& key) {
     const auto [present, position] = findKey(*current, key);
     if (!present) return cacheStatus::notFound;
 
+    const ChangeGuard change(*this);
     // A copy keeps the order, so the position holds in it too.
     const SnapshotPointer address = getWritableSnapshot(removingEntry);
     View mapped = view();
@@ -115,19 +116,28 @@ boost::intrusive_ptr<QBNCacheCore::ValuesList> QBNCacheCore::getList() {
 }
 
 void QBNCacheCore::releaseList(const SnapshotPointer& snapshot, StorageHandle& pinnedThrough) {
+    if (unpinUnlessClosed(snapshot, pinnedThrough)) return;
+
+    // The list's own mapping still leads to the file, and to its lock. If the file is invalid, this
+    // object closes too, and the pin goes with the file.
+    QBNCacheCore reopened(filePath, initialSize, maxValuesLists, maxSize);
+    reopened.storage = pinnedThrough;
+    reopened.header = static_cast<FileHeader*>(pinnedThrough->file.getMemory());
+    reopened.protectPages = protectPages;
+    reopened.valuesListCount = 1;
+    reopened.unpinUnlessClosed(snapshot, pinnedThrough);
+}
+
+/// False if the cache is closed.
+bool QBNCacheCore::unpinUnlessClosed(const SnapshotPointer& snapshot,
+                                     StorageHandle& pinnedThrough) {
     const FileLockGuard guard(*this);
     if (guard.locked()) {
+        const ChangeGuard change(*this);
         --valuesListCount;
         releaseSnapshot(snapshot, pinnedThrough);
-    } else if (guard.cacheIsClosed()) {
-        // The list's own mapping still leads to the file, and to its lock.
-        QBNCacheCore reopened(filePath, initialSize, maxValuesLists, maxSize);
-        reopened.storage = pinnedThrough;
-        reopened.header = static_cast<FileHeader*>(pinnedThrough->file.getMemory());
-        reopened.protectPages = protectPages;
-        reopened.valuesListCount = 1;
-        reopened.releaseList(snapshot, pinnedThrough);
     }
+    return !guard.cacheIsClosed();
 }
 
 QBNCacheCore::ValuesList::ValuesList(boost::intrusive_ptr<QBNCacheCore> owner)

@@ -17,7 +17,6 @@ QBTTemplateCachePrototype::QBTTemplateCachePrototype(const std::string& path)
 
 boost::intrusive_ptr<QBTTemplateCachePrototype> QBTTemplateCachePrototype::createInstance() {
     const QBNLockGuard guard(&instanceLock);
-    static boost::intrusive_ptr<QBTTemplateCachePrototype> instance;
     if (instance && instance->isAccessible()) return instance;
 
     instance.reset();

@@ -16,8 +16,8 @@ using TemplateCacheLogic =
 /// It allows 16 lists at once, and a file of up to 1 GiB.
 class QBT_API QBTTemplateCachePrototype : public TemplateCacheLogic {
 public:
-    /// The process-wide cache, opened on first use and again after `reinit`. An unusable file is
-    /// replaced by a new one. Null if that fails too; the next call tries again.
+    /// The process-wide cache, opened on first use and again once it has closed. An unusable file
+    /// is replaced by a new one. Null if that fails too; the next call tries again.
     static boost::intrusive_ptr<QBTTemplateCachePrototype> createInstance();
 
     ~QBTTemplateCachePrototype() override = default;
@@ -27,6 +27,7 @@ protected:
 
 private:
     static QBNLock instanceLock;
+    static boost::intrusive_ptr<QBTTemplateCachePrototype> instance;
 };
 
 }  // namespace QBT

@@ -22,9 +22,9 @@ struct CheckedSnapshot {
 /// stop. Requires the file lock, and is not to be kept across a remapping.
 class QBT_API View {
 public:
-    /// The mapping holds at least a header.
-    View(void* mapping, std::uint64_t size)
-        : m_mapping(static_cast<std::byte*>(mapping)), m_size(size) {}
+    /// The mapping holds at least a header. `damageSeen`, if given, is set when a check fails.
+    View(void* mapping, std::uint64_t size, bool* damageSeen = nullptr)
+        : m_mapping(static_cast<std::byte*>(mapping)), m_size(size), m_damageSeen(damageSeen) {}
 
     FileHeader& header() const { return *reinterpret_cast<FileHeader*>(m_mapping); }
 
@@ -34,6 +34,7 @@ public:
     /// Passes `sound` on, and reports the damage if it is false.
     bool check(bool sound, const char* what) {
         m_damaged |= !sound;
+        if (!sound && m_damageSeen) *m_damageSeen = true;
         return checkAssertion(sound, what, __FILE__, __LINE__);
     }
 
@@ -63,6 +64,7 @@ private:
 
     std::byte* m_mapping;
     std::uint64_t m_size;
+    bool* m_damageSeen;
     bool m_damaged = false;
 };
 

@@ -17,6 +17,7 @@ static Factory<QBTVtInfo, QBNVtInfo> vtInfoFactory;
 static Factory<QBTVtSettings, QBNVtSettings> vtSettingsFactory;
 static Factory<QBTEnvConfig, QBNEnvConfig> envConfigFactory;
 QBNLock QBTEnvConfig::tagOrderLock;
+std::map<std::string, int> QBTEnvConfig::tagOrder;
 const EnvTypeName QBTEnv::type = "korbalin";
 static Factory<QBTEnv, QBNEnv> envFactory;
 static const QBTEnvFactoryRegistrar envFactoryRegistrar;
@@ -78,5 +79,6 @@ static Factory<QBTNetVEth, QBNNetDevice> netVEthFactory;
 const std::set<std::string> knownNodeKeys = makeKnownNodeKeys();
 
 QBNLock QBTTemplateCachePrototype::instanceLock;
+boost::intrusive_ptr<QBTTemplateCachePrototype> QBTTemplateCachePrototype::instance;
 
 }  // namespace QBT

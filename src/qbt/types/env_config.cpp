@@ -37,16 +37,12 @@ constexpr const char* tagNames[] = {"veid",
                                     "origin_sample",
                                     "is_sample"};
 
-/// Filled once, under the lock. It never changes afterwards.
-const std::map<std::string, int>& tagOrder(QBNLock& lock) {
+void fillOnce(std::map<std::string, int>& order, QBNLock& lock) {
     const QBNLockGuard guard(&lock);
-    static std::map<std::string, int> order;
-    if (order.empty()) {
-        std::map<std::string, int> filled;
-        for (const char* name : tagNames) filled.emplace(name, static_cast<int>(filled.size()));
-        order.swap(filled);
-    }
-    return order;
+    if (!order.empty()) return;
+    std::map<std::string, int> filled;
+    for (const char* name : tagNames) filled.emplace(name, static_cast<int>(filled.size()));
+    order.swap(filled);
 }
 
 void replaceAll(std::string& text, std::string_view pattern, const std::string& replacement) {
@@ -79,9 +75,9 @@ int QBTEnvConfig::Writer::operator()(QBNMessageIterator& it, const QBTEnvConfig&
 }
 
 int QBTEnvConfig::getPositionOfTheTag(const std::string& tag) const {
-    const auto& order = tagOrder(tagOrderLock);
-    const auto found = order.find(tag);
-    return found == order.end() ? -1 : found->second;
+    fillOnce(tagOrder, tagOrderLock);
+    const auto found = tagOrder.find(tag);
+    return found == tagOrder.end() ? -1 : found->second;
 }
 
 int QBTEnvConfig::readVeid(const QBNEnvConfig& config, int& out) {

@@ -6,6 +6,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -130,7 +131,8 @@ private:
 
     int getPath(int pathId, std::string& out) const;
 
-    /// Guards the filling of the table of tag positions.
+    /// The positions of the tags. Filled once, under the lock, and never changed afterwards.
+    static std::map<std::string, int> tagOrder;
     static QBNLock tagOrderLock;
 };
 

@@ -46,6 +46,14 @@ pthread_key_t threadTextKey() {
 
 int descriptorOf(File file) { return static_cast<int>(file); }
 
+/// In the place of a closed standard stream, a file would get whatever is printed to that stream.
+int moveAboveStandardStreams(int descriptor) {
+    if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
+    const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(descriptor);
+    return moved;
+}
+
 std::string homeFolder() {
     if (std::string home = environmentVariable("HOME"); !home.empty()) return home;
     passwd entry{};
@@ -82,8 +90,8 @@ void createFolders(const std::string& path) {
 bool removeFile(const char* path) { return ::unlink(path) == 0; }
 
 File openFile(const std::string& path) {
-    const int descriptor =
-        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor = moveAboveStandardStreams(
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (descriptor < 0) return noFile;
     struct stat facts {};
     if (::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode)) return descriptor;
