@@ -23,7 +23,10 @@ struct Goal {
 constexpr Goal goals[] = {
     {"xml/library/100", "xml/cereal", 1},
     {"xml/library/100", "xml/boost_serialization", 1},
-    {"xml/library/100", "xml/pugixml_by_hand", 2},
+    {"xml/library/100", "xml/pugixml_same_bytes", 2},
+    {"xml/library/100", "xml/pugixml_by_hand", justReport},
+    {"shape/namespaces/4k", "shape/ordinary/4k", 50},
+    {"shape/nodes/100k", "shape/ordinary/100k", 50},
     {"raw/library/50", "raw/inih", 1},
     {"raw/library/50", "raw/getline_and_split", justReport},
     {"env/library", "env/raw_parser", 5},

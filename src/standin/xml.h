@@ -17,13 +17,15 @@ namespace QBN {
 QBN_API std::unique_ptr<QBNMessageIterator> newMessage(const std::string& rootName = "message");
 
 /// The message in the text, with the iterator on its root element. Null if the text is malformed,
-/// has a DOCTYPE or is nested more than 256 deep. Nothing is fetched or expanded.
+/// has a DOCTYPE, or exceeds a limit: 256 levels, 256 attributes on an element, 256 different
+/// namespaces, or 1024 bytes in the name of one. Nothing is fetched or expanded.
 QBN_API std::unique_ptr<QBNMessageIterator> parseMessage(std::string_view xml);
 
 enum class XmlLayout { compact, indented };
 
 /// The whole message as text that `parseMessage` reads back the same, wherever the iterator is.
-/// Empty if the message holds what XML cannot carry, such as a control character in a plain string.
+/// Empty if the message holds what XML cannot carry, such as a control character in a plain string,
+/// or exceeds those limits. All namespaces that were written are attributes of the root.
 QBN_API std::string printMessage(const QBNMessageIterator& message,
                                  XmlLayout layout = XmlLayout::compact);
 

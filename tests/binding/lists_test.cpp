@@ -48,6 +48,23 @@ TEST(List, WriteReplacesTheContainerAndStopsAtAFailingItem) {
     EXPECT_EQ(textOf(*message), "<r><limits><id>2</id><id/></limits><n>6</n><none/></r>");
 }
 
+TEST(List, AnIdMayBeAnEnumeratorAndAWriterNeedNotBeConst) {
+    enum Ids { box = element::limits, item = element::id };
+    struct Writer : QBNWriterBase {
+        int operator()(QBNMessageIterator& it, int n) { return it.writeInt(n, "n"); }
+    };
+    const auto message = newMessage("r");
+    std::vector numbers{1};
+    EXPECT_EQ(writeElement(*message, 2, Writer(), item), 0);
+    EXPECT_EQ(makeKeyedMapWriter(item, Writer(), Writer())(*message, std::map<int, int>{{3, 4}}),
+              0);
+    EXPECT_EQ(writeElement(*message, numbers, makeListWriterFor(numbers, item), box), 0);
+    EXPECT_EQ(textOf(*message),
+              "<r><id><n>2</n></id><id><n>3</n><n>4</n></id><limits><id>1</id></limits></r>");
+    EXPECT_EQ(readElement(*message, numbers, makeListReaderFor(numbers, item, isRequired), box), 0);
+    EXPECT_THAT(numbers, ElementsAre(1, 1));
+}
+
 TEST(Map, TheFirstEntryOfAKeyStaysAndTheKeyIsRequired) {
     const auto message = messageOf(
         "<r><entry><id>a</id><value>1</value></entry><entry><id>a</id><value>2</value></entry>"

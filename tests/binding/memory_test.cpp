@@ -10,7 +10,14 @@
 
 using namespace QBN;
 
+/// Puts a node of another, smaller `Item` into its pool, and gives its address.
+void* freeANamesakeNode();
+
 namespace {
+
+struct Item {
+    char bytes[256];
+};
 
 TEST(RefCounter, TheLastHandleDeletesOnce) {
     struct Counted : virtual QBNRefCounter {
@@ -25,7 +32,11 @@ TEST(RefCounter, TheLastHandleDeletesOnce) {
     churn();
     other.join();
     EXPECT_EQ(deletions, 0);
+    const QBNRefCounter& object = *handle;
+    QBN::intrusive_ptr_add_ref(&object);
     handle.reset();
+    EXPECT_EQ(deletions, 0);
+    QBN::intrusive_ptr_release(&object);
     EXPECT_EQ(deletions, 1);
 }
 
@@ -42,7 +53,8 @@ TEST(NodePool, ReusesTheLastFreedNodeOfTheSameTypeOnly) {
     nodes.deallocate(first, 1);
     nodes.deallocate(second, 1);
 
-    EXPECT_EQ(sharedNodePool(typeid(Twin)).get(), nullptr);
+    Twin* twin = QBNPoolAllocator<Twin>().allocate(1);
+    QBNPoolAllocator<Twin>().deallocate(twin, 1);
     EXPECT_EQ(nodes.allocate(1), second);
     EXPECT_EQ(nodes.allocate(1), first);
     nodes.deallocate(first, 1);
@@ -57,16 +69,26 @@ TEST(NodePool, KeepsALimitedNumberOfNodes) {
     EXPECT_EQ(kept, 40960);
 }
 
-TEST(NodePool, ServesSeveralNodesInFullFromTheHeap) {
-    struct Node {
-        long long value;
-    };
-    const support::ExpectedAssertions eachWay(2);
-    QBNPoolAllocator<Node> allocator;
-    Node* nodes = allocator.allocate(100);
-    std::uninitialized_fill_n(nodes, 100, Node{1});
-    allocator.deallocate(nodes, 100);
-    EXPECT_EQ(sharedNodePool(typeid(Node)).get(), nullptr);
+TEST(NodePool, ALargerNamesakeInAnotherFileHasItsOwnPool) {
+    void* const small = freeANamesakeNode();
+    QBNPoolAllocator<Item> items;
+    Item* large = items.allocate(1);
+    EXPECT_NE(large, small);
+    items.deallocate(large, 1);
+}
+
+TEST(NodePool, ServesAnyOtherCountFromTheHeapWithAtLeastOneNode) {
+    QBNPoolAllocator<Item> items;
+    Item* pooled = items.allocate(1);
+    items.deallocate(pooled, 1);
+    for (const std::size_t count : {0, 100}) {
+        const support::ExpectedAssertions eachWay(2);
+        Item* nodes = items.allocate(count);
+        std::uninitialized_fill_n(nodes, std::max<std::size_t>(count, 1), Item{});
+        items.deallocate(nodes, count);
+    }
+    EXPECT_EQ(items.allocate(1), pooled);
+    items.deallocate(pooled, 1);
 }
 
 TEST(NodePool, IsSharedByThreads) {

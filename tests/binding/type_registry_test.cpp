@@ -35,9 +35,7 @@ struct Fern : Plant {
     struct Writer : QBNWriterBase {
         static const char* getStrNSID() { return namespaceUri::types; }
         static const char* getStrTypeID() { return "fern"; }
-        int operator()(QBNMessageIterator& it, const Fern& in) const {
-            return writeBase<Plant>(it, in);
-        }
+        int operator()(QBNMessageIterator& it, const Fern& in) { return writeBase<Plant>(it, in); }
     };
 };
 
@@ -93,6 +91,10 @@ TEST(TypeRegistry, ARecordTravelsByItsRunTimeType) {
     support::expectRegisteredForm<Plant>(dynamic_cast<Fern&>(*fern),
                                          R"(<r xsi:type="qbt:fern"><qbt:height>4</qbt:height></r>)",
                                          {"height"});
+
+    const auto message = newMessage();
+    EXPECT_EQ(QBNFactoryItemWriter()(*message, boost::make_shared<Fern>()), 0);
+    EXPECT_THAT(message->getTypeKey(), testing::EndsWith(":fern"));
 
     const Moss moss;
     EXPECT_EQ(factory.writeObject(*newMessage(), &moss), -1);

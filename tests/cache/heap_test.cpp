@@ -68,6 +68,23 @@ TEST_F(Heap, FreedBlocksMergeWithBothNeighbours) {
     EXPECT_FALSE(give(bottom));
 }
 
+TEST_F(Heap, ABlockThatOverlapsAFreeNeighbourIsNotFreed) {
+    const auto above = take(4);
+    const auto block = take(4);
+    const auto below = take(4);
+    take(100);
+    give(above);
+    give(below);
+    for (const auto reaching : {block, below}) {
+        file.setNumber(reaching + 8, 5);
+        const std::string before = file.bytes;
+        const support::ExpectedAssertions overlap(1);
+        EXPECT_FALSE(give(block));
+        EXPECT_EQ(file.bytes, before);
+        file.setNumber(reaching + 8, 4);
+    }
+}
+
 TEST_F(CacheTest, TheFileGrowsInWholePagesUpToItsLimit) {
     const auto cache = Cache::open(path, 16384);
     const Cache::FileLockGuard guard(*cache);

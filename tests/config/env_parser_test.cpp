@@ -317,6 +317,14 @@ TEST_F(EnvParser, AnInterfaceListThatCannotBeReadSurvives) {
     config = QBTEnvConfig();
     config.setNetVEths({{bridged("a,b")}});
     EXPECT_EQ(write(config, text, -1), text);
+
+    // A message can also hold a nameless interface as an empty element, which ends the list.
+    config = QBTEnvConfig(
+        support::messageOf("<r><net_device/><net_device><name>eth1</name></net_device></r>").get());
+    std::istringstream empty;
+    EXPECT_EQ(parser->getConfig(empty, config), 0);
+    EXPECT_EQ(write(config, "", -1), "");
+    EXPECT_EQ(write(config, text), text);
 }
 
 TEST_F(EnvParser, ReadingReplacesOnlyWhatTheFileNamesAndTheQoSSet) {

@@ -31,6 +31,7 @@ TEST(NodeParser, ReadsEveryPairAndInterpretsThree) {
                                                    Pair("template", "/first")));
     EXPECT_EQ(settings.templateDir.get(), "/last");
     EXPECT_TRUE(settings.lockDir.isSet());
+    EXPECT_EQ(settings.lockDir.get(), "");
     EXPECT_THAT(settings.offlineServices.get(),
                 ElementsAre(Field(&QBTRedirectService::enabled, true),
                             Field(&QBTRedirectService::enabled, false)));

@@ -98,6 +98,28 @@ TEST(Kit, EachManagerHasItsFourAccessors) {
                     &K::getQBTSampleMLocal);
 }
 
+TEST(Kit, KeepsAProviderThatDropsTheCallersHandle) {
+    struct Leaving : support::Host {
+        AccessProvider handle{this};
+        boost::intrusive_ptr<QBNAccessHost> getHost() override {
+            handle.reset();
+            return nullptr;
+        }
+    };
+    struct Factory : Spy<boost::shared_ptr<QBTProcessM>> {
+        boost::shared_ptr<QBTProcessM> create(AccessProvider provider) override {
+            return note(provider ? "with" : "without");
+        }
+        using Spy::create;
+    };
+    QBTLibFunctionality kit;
+    const auto factory = boost::make_shared<Factory>();
+    kit.getQBTProcessMMultiplexer().addLocalFactory("x", factory);
+    kit.getQBTProcessM(localEnv, (new Leaving)->handle, "x");
+    kit.getQBTProcessMMultiplexer().get(localEnv, (new Leaving)->handle, "x");
+    EXPECT_EQ(factory->calls, "with with ");
+}
+
 template <class Interface, class Operations, bool sharesOperations, class Modified = Interface>
 constexpr bool hasShape =
     std::is_abstract_v<Interface>&& std::has_virtual_destructor_v<Operations>&&

@@ -86,6 +86,7 @@ TEST(Formula, Evaluates) {
         {"a.hard", true},
         {"a - 7", false},
         {"a / a.hard == 0 - 3", true},
+        {"a / (0 - 1) == 0 - 7 && b.hard / 1 == b.hard", true},
         {"a >= 7 && a &gt;= 7 && a <= 7 && a &lt;= 7", true},
         {"(a > 7) + (a &gt; 7) + (a < 7) + (a &lt; 7)", false},
         {"(a > 6) + (a &gt; 6) + (a >= 6) + (a &gt;= 6) == 4", true},

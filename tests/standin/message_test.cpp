@@ -22,6 +22,14 @@ std::string nested(int depth) {
     return xml;
 }
 
+/// The pattern that many times, with a rising number in place of its "#".
+std::string numbered(const std::string& pattern, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += std::string(pattern).replace(pattern.find('#'), 1, std::to_string(i));
+    return text;
+}
+
 TEST(Message, PrintsValuesNamespacesAndTheFirstStamp) {
     const auto message = newMessage();
     message->setNamespace(namespaceUri::types);
@@ -143,6 +151,37 @@ TEST(Message, DepthIsLimitedBothWays) {
     EXPECT_EQ(printMessage(*message), "");
 }
 
+TEST(Message, AttributesAndNamespacesAreLimitedBothWays) {
+    const std::pair<std::string, std::string> full[] = {
+        {"<r><a" + numbered(" b#=''", 256) + "/></r>", "too many attributes"},
+        {"<r" + numbered(" b#=''", 256) + "/>", "too many attributes"},
+        {"<r>" + numbered("<a xmlns='u#'/>", 256) + numbered("<a# xmlns='u0'/>", 999) + "</r>",
+         "too many namespaces"},
+    };
+    for (const auto& [xml, error] : full) {
+        const auto message = parseMessage(xml);
+        ASSERT_TRUE(message) << getErrorMessage();
+        EXPECT_NE(printMessage(*message), "");
+        message->enterFirstChild();
+        message->setType(namespaceUri::types, "envType");
+        EXPECT_EQ(printMessage(*message), "");
+        EXPECT_THAT(getErrorMessage(), HasSubstr(error));
+    }
+}
+
+TEST(Message, APrefixEndsWithItsElementAlsoWhenThatIsRemoved) {
+    const auto message =
+        messageOf("<r xmlns:p='outer'><a xmlns:p='inner' xsi:type='p:t'/><a xsi:type='p:t'/></r>");
+    for (const char* key : {"inner:t", "outer:t"}) {
+        message->enterChild("a");
+        EXPECT_EQ(message->getTypeKey(), key);
+        message->remove();
+    }
+    message->addChild("a");
+    message->setType("late", "t");
+    EXPECT_EQ(message->getTypeKey(), "late:t");
+}
+
 TEST(Message, RejectsBadXmlWithItsPosition) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "line 1, column 1: no root"},
@@ -170,6 +209,9 @@ TEST(Message, RejectsBadXmlWithItsPosition) {
         {"<a/>\0"s, "line 1, column 5: a character"},
         {nested(257), "too deep"},
         {nested(200000), "too deep"},
+        {"<a" + numbered(" b#=''", 257) + "/>", "too many attributes"},
+        {"<r>" + numbered("<a xmlns='u#'/>", 257) + "</r>", "too many namespaces"},
+        {"<a xmlns='" + std::string(1025, 'u') + "'/>", "too long a namespace name"},
     };
     for (const auto& [xml, error] : cases) {
         EXPECT_FALSE(parseMessage(xml)) << xml.substr(0, 80);

@@ -100,6 +100,22 @@ TEST(EnvConfig, AListEndsAtAnEmptyOrUnreadableItem) {
     }
 }
 
+TEST(EnvConfig, AnEmptyRateAmongOthersIsAnItem) {
+    const std::string one = "<interface_rate><rate>1</rate></interface_rate>";
+    const std::string three = "<interface_rate><rate>3</rate></interface_rate>";
+    const std::pair<std::string, std::vector<long long>> cases[] = {
+        {one + "<interface_rate/>" + three, {1, 0, 3}},
+        {"<interface_rate/>" + three, {0, 3}},
+        {one + "<interface_rate/>", {1, 0}},
+    };
+    for (const auto& [stored, expected] : cases) {
+        QBTEnvConfig::OptionalList<QBTInterfaceRate> rates;
+        EXPECT_EQ(configOf(stored).getRatesList(rates), 0);
+        EXPECT_TRUE(std::ranges::equal(rates.get(), expected, {}, &QBTInterfaceRate::rate))
+            << stored;
+    }
+}
+
 TEST(EnvConfig, OneCapability) {
     QBTEnvConfig config;
     config.setCapabilities(
@@ -115,11 +131,17 @@ TEST(EnvConfig, OneCapability) {
     EXPECT_EQ(config.getCapability(capability), 0);
     EXPECT_TRUE(capability.isSet() && capability->value);
 
-    const std::string unreadable =
-        "<capability><id>a</id></capability><capability><id>b</id><value>1</value></capability>";
-    config = configOf(unreadable);
-    EXPECT_EQ(config.setCapability(capability), -1);
-    EXPECT_EQ(xmlOf(config), wrapped(unreadable));
+    const std::string a = "<capability><id>a</id><value>1</value></capability>";
+    const std::string b = "<capability><id>b</id><value>1</value></capability>";
+    for (const std::string& stored : {"<capability><id>a</id></capability>" + b,
+                                      a + "<capability/>" + b, "<capability/>" + b}) {
+        config = configOf(stored);
+        EXPECT_EQ(config.setCapability(capability), -1);
+        EXPECT_EQ(xmlOf(config), wrapped(stored));
+    }
+    config = configOf(a + "<capability/>");
+    EXPECT_EQ(config.setCapability(QBTEnvCapability("b", true)), 0);
+    EXPECT_EQ(xmlOf(config), wrapped(a + b));
 }
 
 TEST(EnvConfig, PathsNeedTheVeid) {

@@ -60,6 +60,36 @@ TEST(Env, TakesOverAnotherEnvironmentAndSharesItsConfigurations) {
     EXPECT_FALSE(QBTEnvConfig::MatchVeid()(0, boost::make_shared<QBTEnv>()));
 }
 
+std::string envXml(const std::string& stamp, const std::string& name) {
+    return "<r><eid>00000000-0000-0000-0000-000000000001</eid><config" + stamp +
+           "/><virtual_config" + stamp + "><name>" + name + "</name></virtual_config></r>";
+}
+
+const std::string typed = R"( xsi:type="qbt:venv_configType")";
+
+TEST(Env, AViewSeesWhatIsReadIntoItsOriginal) {
+    QBNEnv base;
+    QBTEnv view(base);
+    for (const std::string& stamp : {std::string(), typed, typed, std::string()}) {
+        ASSERT_EQ(support::readXml(envXml(stamp, "read"), base), 0);
+        EXPECT_EQ(view.getTitle(), "read");
+        base.getVirtualConfig() = *configOf("<name>assigned</name>");
+        EXPECT_EQ(view.getTitle(), "assigned");
+        view.getVirtualConfig().setName({"set"});
+        EXPECT_EQ(QBTEnv(base).getTitle(), "set");
+    }
+    EXPECT_TRUE(dynamic_cast<const QBTEnvConfig*>(&base.getConfig()));
+    EXPECT_TRUE(dynamic_cast<QBTEnvConfig*>(&base.getVirtualConfig()));
+}
+
+TEST(Env, AnUntypedConfigurationIsReadIntoTheOneThatIsThere) {
+    const auto config = configOf("<name>old</name><veid>1</veid>");
+    QBTEnv env({}, config);
+    ASSERT_EQ(support::readXml(envXml("", "new"), env), 0);
+    ASSERT_EQ(&env.getVirtualConfig(), config.get());
+    EXPECT_EQ(support::xmlOf(*config), "<r" + typed + "><name>new</name></r>");
+}
+
 TEST(Env, TheEnvironmentFactoryMakesThisLibrarysClasses) {
     EXPECT_STREQ(QBTEnv::type.c_str(), "korbalin");
     const auto factory = QBNEnvFactory::getInstance().find(QBTEnv::type);
@@ -69,6 +99,15 @@ TEST(Env, TheEnvironmentFactoryMakesThisLibrarysClasses) {
         EXPECT_TRUE(dynamic_cast<QBTEnvConfig*>(&env->getVirtualConfig()));
     }
     EXPECT_TRUE(boost::dynamic_pointer_cast<QBTEnvConfig>(factory->createEnvConfig(nullptr)));
+}
+
+TEST(Env, AnotherKindNeedsOnlyTheCoreObject) {
+    struct Guest : QBNEnv {
+        explicit Guest(boost::shared_ptr<QBNEnvCoreBasic> core) : QBNEnv(core) {}
+    };
+    Guest guest(nullptr);
+    guest.getVirtualConfig().setName({"guest"});
+    EXPECT_EQ(QBTEnv(guest).getTitle(), "guest");
 }
 
 TEST(NodeRecords, WireForms) {

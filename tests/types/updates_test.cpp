@@ -18,6 +18,7 @@ TEST(UpdateSettings, WireForms) {
     const QBTUpdateProxySettings proxy{settings, 2};
     const std::string proxyXml = "<type><custom/></type>" + settingsXml;
     expectWireForm(proxy, "<r>" + proxyXml + "</r>");
+    expectWireForm(QBTUpdateProxySettings{settings, 0}, "<r>" + settingsXml + "</r>");
     expectWireForm(QBTUpdateConnection{settings, proxy, {"d"}, {"e"}},
                    "<r>" + settingsXml + "<proxy>" + proxyXml +
                        "</proxy><e1795>ZA==</e1795><e1101>ZQ==</e1101></r>");

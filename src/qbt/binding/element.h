@@ -12,14 +12,15 @@
 //
 // A reader is a functor `int(const QBNMessageIterator&, T&)` and a writer is a functor
 // `int(QBNMessageIterator&, const T&)`. Both work on the current element, leave the cursor there,
-// and return 0 on success. The id 0 and the empty name stand for the current element itself.
+// and return 0 on success. A writer runs as a copy, so its call operator need not be const.
+// The id 0 and the empty name stand for the current element itself.
 namespace QBN {
 
 using ElementId = std::uint32_t;
 
 /// How a descriptor keeps a key that is given as `Key`.
 template <class Key>
-using StoredKey = std::conditional_t<std::is_integral_v<Key>, ElementId, std::string>;
+using StoredKey = std::conditional_t<std::is_convertible_v<Key, ElementId>, ElementId, std::string>;
 
 // Values for the descriptors' `required` arguments.
 inline constexpr bool isRequired = true;
@@ -44,7 +45,7 @@ struct WriterIdentity {
 
 /// Stamps the current element with the writer's namespace and type, and runs the writer.
 template <class T, class Writer>
-int writeTyped(QBNMessageIterator& it, const T& value, const Writer& writer) {
+int writeTyped(QBNMessageIterator& it, const T& value, Writer writer) {
     const WriterIdentity<Writer> identity;
     const bool namespaceByText = identity.namespaceNumber == 0 && *identity.namespaceText != '\0';
     const QBNNamespaceGuard<int> byNumber(it, identity.namespaceNumber);
@@ -139,7 +140,7 @@ int readElement(const QBNMessageIterator& it, T& value, Reader reader, const Key
 /// Writes the value as a new last child, which replaces the first child with that id or name.
 template <class T, class Writer, class Key>
 int writeElement(QBNMessageIterator& it, const T& value, Writer writer, const Key& key) {
-    if (!ElementKeys::namesChild(key)) return writeTyped(it, value, writer);
+    if (!ElementKeys::namesChild(key)) return writeTyped(it, value, std::move(writer));
     removeChild(it, key);
     return BasicElementWriter<Writer, StoredKey<Key>>(std::move(writer), key)(it, value);
 }

@@ -27,7 +27,9 @@ struct QBNKeyedPairWriter : QBNWriterBase {
 
     template <class K, class V>
     int operator()(QBNMessageIterator& it, const std::pair<K, V>& entry) const {
-        return key(it, entry.first) == 0 && value(it, entry.second) == 0 ? 0 : -1;
+        return KeyWriter(key)(it, entry.first) == 0 && ValueWriter(value)(it, entry.second) == 0
+                   ? 0
+                   : -1;
     }
 };
 

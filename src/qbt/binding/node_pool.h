@@ -4,6 +4,7 @@
 #include <qbt/platform/services/errors.h>
 #include <qbt/platform/services/node_pools.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <new>
@@ -46,7 +47,8 @@ private:
 };
 
 /// An allocator for containers that take one node at a time, drawing on the node type's pool.
-/// Any other count is reported as a broken invariant, and served by the heap.
+/// Any other count is reported as a broken invariant, and served by the heap with room for at least
+/// one node.
 template <class T>
 class QBNPoolAllocator {
 public:
@@ -60,7 +62,8 @@ public:
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
         void* room = QBN_ASSERT(count == 1) ? pool().get() : nullptr;
         if (count > max_size()) throw std::bad_array_new_length();
-        return static_cast<T*>(room ? room : ::operator new(count * sizeof(T)));
+        return static_cast<T*>(room ? room
+                                    : ::operator new(std::max<std::size_t>(count, 1) * sizeof(T)));
     }
 
     void deallocate(T* room, std::size_t count) {
@@ -80,8 +83,12 @@ public:
     friend bool operator==(QBNPoolAllocator, QBNPoolAllocator) { return true; }
 
 private:
+    /// Pools go by name, and the local types of two files may have the same one.
+    template <std::size_t Size>
+    struct PoolKey {};
+
     static QBNNodePool& pool() {
-        static QBNNodePool& shared = sharedNodePool(typeid(T));
+        static QBNNodePool& shared = sharedNodePool(typeid(PoolKey<sizeof(T)>));
         return shared;
     }
 };

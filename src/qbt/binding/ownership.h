@@ -23,17 +23,20 @@ class QBNRefCounter : noncopyable {
 public:
     virtual ~QBNRefCounter() = default;
 
-    friend void intrusive_ptr_add_ref(const QBNRefCounter* object) {
-        object->m_count.fetch_add(1, std::memory_order_relaxed);
-    }
-
-    friend void intrusive_ptr_release(const QBNRefCounter* object) {
-        if (object->m_count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete object;
-    }
-
 private:
+    friend void intrusive_ptr_add_ref(const QBNRefCounter* object);
+    friend void intrusive_ptr_release(const QBNRefCounter* object);
+
     mutable std::atomic<std::int32_t> m_count = 0;
 };
+
+inline void intrusive_ptr_add_ref(const QBNRefCounter* object) {
+    object->m_count.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline void intrusive_ptr_release(const QBNRefCounter* object) {
+    if (object->m_count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete object;
+}
 
 /// Lets a `boost::shared_ptr` point at an object that it does not own.
 struct deleter_fake {

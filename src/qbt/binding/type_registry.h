@@ -100,7 +100,7 @@ private:
     struct CheckedWriter : Writer {
         int operator()(QBNMessageIterator& it, const Base* object) const {
             const auto* record = dynamic_cast<const Derived*>(object);
-            return record ? Writer::operator()(it, *record) : -1;
+            return record ? Writer()(it, *record) : -1;
         }
     };
 
@@ -150,11 +150,12 @@ struct QBNFactoryItemReader {
 
 /// Writes a record by its run-time type, or by the family's default factory if that type has none.
 struct QBNFactoryItemWriter : QBNWriterBase {
-    template <class Base>
-    int operator()(QBNMessageIterator& it, const boost::shared_ptr<Base>& record) const {
-        const Base* object = record.get();
+    /// The handle may be to any record of a family.
+    template <class Member>
+    int operator()(QBNMessageIterator& it, const boost::shared_ptr<Member>& record) const {
+        const Member* object = record.get();
         if (!object) return -1;
-        const auto& registry = QBNDerivedParserFactory<Base>::factoryData();
+        const auto& registry = *Member::familyRegistry();
         const auto found = registry.factoriesByType.find(std::string_view(typeid(*object).name()));
         auto* factory =
             found != registry.factoriesByType.end() ? found->second : registry.defaultFactory;

@@ -68,7 +68,7 @@ bool isMadeAgain(const QBTNetVEth& veth, const std::vector<QBTNetVEth>& all) {
 /// not be written, if any other would not read back.
 std::string prepareInterfaces(QBTEnvConfig& config) {
     Interfaces interfaces;
-    if (config.getNetVEths(interfaces) != 0) return interfaces.isSet() ? namelessInterface : "";
+    if (config.getAllNetVEths(interfaces) != 0) return interfaces.isSet() ? namelessInterface : "";
 
     std::vector<QBTNetVEth>& all = interfaces.value();
     auto leftOut = all.end();
@@ -126,6 +126,7 @@ public:
 
     int getValueByKey(const std::string& key, std::string& text) const {
         if (key != interfacesKey || m_interfacesFault.empty()) return getText(key, text);
+        if (m_oldFileSharesFault) return keyStatus::noValue;
         text = m_interfacesFault;
         return keyStatus::badValue;
     }
@@ -135,7 +136,7 @@ public:
         if (key != interfacesKey || m_interfacesFault != namelessInterface) return;
         QBTEnvConfig old;
         keyTable.at(key)->setValue(key.c_str(), value, old);
-        if (prepareInterfaces(old) == namelessInterface) m_interfacesFault.clear();
+        if (prepareInterfaces(old) == namelessInterface) m_oldFileSharesFault = true;
     }
 
     /// The key's text, whether or not it may be written.
@@ -179,6 +180,7 @@ private:
     const QoSMap& m_qosMap;
     QBTEnvConfig m_config;
     std::string m_interfacesFault;  // Why NETIF must not be written, or empty.
+    bool m_oldFileSharesFault = false;
     KeyTable::const_iterator m_tablePosition = keyTable.begin();
     QoSMap::const_iterator m_qosPosition = m_qosMap.begin();
 };
@@ -253,7 +255,7 @@ int QBTEnvConfigBashParser::updateIp(QBTEnvConfig* config) {
 
 int QBTEnvConfigBashParser::ensureVenetInterface(QBTEnvConfig& config) {
     Interfaces interfaces;
-    if (config.getNetVEths(interfaces) != 0) {
+    if (config.getAllNetVEths(interfaces) != 0) {
         // Storing the part that was read would drop the rest.
         setErrorMessage("can't get VEth list: %s", namelessInterface);
         return -1;

@@ -17,7 +17,7 @@ namespace QBT {
 /// its modules. A module removes its factories, and its managers are dropped, before it unloads.
 class QBT_API QBTLibFunctionality {
     using Eid = const QBNEID&;
-    using Provider = const AccessProvider&;
+    using Provider = AccessProvider;
     using Name = const std::string&;
     template <class Manager>
     using Ptr = boost::shared_ptr<Manager>;

@@ -49,13 +49,12 @@ public:
         m_extendedAgents.erase(name);
     }
 
-    Manager getLocal(const AccessProvider& provider, const std::string& name) const {
+    Manager getLocal(AccessProvider provider, const std::string& name) const {
         LocalFactory* factory = find(m_localFactories, name);
         return factory ? factory->create(provider) : Manager();
     }
 
-    Manager getAgent(const QBNEID& eid, const AccessProvider& provider,
-                     const std::string& name) const {
+    Manager getAgent(const QBNEID& eid, AccessProvider provider, const std::string& name) const {
         AgentFactory* factory = find(m_agentFactories, name);
         if (!factory) return Manager();
         if (!m_extendedAgents.contains(name)) return factory->create(eid, provider);
@@ -65,7 +64,7 @@ public:
 
     /// `getAgent` if the provider has a host to which the environment is not local, else
     /// `getLocal`. Neither falls back on the other.
-    Manager get(const QBNEID& eid, const AccessProvider& provider, const std::string& name) const {
+    Manager get(const QBNEID& eid, AccessProvider provider, const std::string& name) const {
         const auto host = provider ? provider->getHost() : nullptr;
         return host && !host->isLocal(eid) ? getAgent(eid, provider, name)
                                            : getLocal(provider, name);

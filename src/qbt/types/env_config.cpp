@@ -211,6 +211,10 @@ int QBTEnvConfig::setVEType(const QBNOptionalProperty<QBTVPSType>& in) {
 int QBTEnvConfig::getNetVEths(OptionalList<QBTNetVEth>& out) const {
     return getListProperty(out, element::netDevice, std::back_inserter(out.value()));
 }
+int QBTEnvConfig::getAllNetVEths(OptionalList<QBTNetVEth>& out) const {
+    return getListProperty(out, element::netDevice, std::back_inserter(out.value()),
+                           /*whole=*/true);
+}
 int QBTEnvConfig::setNetVEths(const OptionalList<QBTNetVEth>& in) {
     return setListProperty(in, element::netDevice, namespaceUri::types);
 }

@@ -96,6 +96,9 @@ public:
     int getCapabilities(QBNOptionalProperty<std::set<QBTEnvCapability>>& out) const;
     int setCapabilities(const QBNOptionalProperty<std::set<QBTEnvCapability>>& in);
 
+    /// As `getNetVEths`, but also -1 if an empty element hides further interfaces.
+    int getAllNetVEths(OptionalList<QBTNetVEth>& out) const;
+
     /// Looks up the capability whose name the caller has put into it; -1 if there is none.
     int getCapability(QBNOptionalProperty<QBTEnvCapability>& capability) const;
 

@@ -27,7 +27,8 @@ int QBTUpdateProxySettings::Reader::operator()(const QBNMessageIterator& it,
 
 int QBTUpdateProxySettings::Writer::operator()(QBNMessageIterator& it,
                                                const QBTUpdateProxySettings& in) const {
-    if (writeEnumField(it, in.proxyType, element::type, proxyTypeNames) != 0) return -1;
+    if (in.proxyType != 0 && writeEnumField(it, in.proxyType, element::type, proxyTypeNames) != 0)
+        return -1;
     return writeBase<QBTUpdateConnectionSettings>(it, in);
 }
 

@@ -11,14 +11,6 @@ using ConfigFactory = QBNDerivedParserFactory<QBNEnvConfig>;
 
 constexpr auto virtualConfigName = "virtual_config";
 
-/// Reads a configuration as its registered type, or as a plain one if its type is not registered.
-int readConfig(const QBNMessageIterator& it, boost::shared_ptr<QBNEnvConfig>& out) {
-    if (ConfigFactory::factories().contains(it.getTypeKey()))
-        return QBNFactoryItemReader()(it, out);
-    out = boost::make_shared<QBNVEnvConfig>();
-    return readChild(it, *out, element::current);
-}
-
 struct ConfigWriter : QBNWriterBase {
     int operator()(QBNMessageIterator& it, const QBNEnvConfig& config) const {
         const auto found = ConfigFactory::factoriesByType().find(typeid(config).name());
@@ -30,7 +22,8 @@ struct ConfigWriter : QBNWriterBase {
 
 template <class Config>
 boost::shared_ptr<Config> orEmpty(boost::shared_ptr<Config> config) {
-    return config ? config : boost::make_shared<Config>();
+    if (config) return config;
+    return boost::make_shared<QBNVEnvConfig>();
 }
 
 }  // namespace
@@ -45,6 +38,9 @@ QBNEnv::QBNEnv(const QBNEID& eid, boost::shared_ptr<QBNEnvConfig> config,
     : m_eid(eid),
       m_config(orEmpty(std::move(config))),
       m_virtualConfig(orEmpty(std::move(virtualConfig))) {}
+
+QBNEnv::QBNEnv(boost::shared_ptr<QBNEnvCoreBasic> core)
+    : QBNEnv(boost::shared_ptr<QBNVEnvConfig>(), std::move(core)) {}
 
 QBNEnv::QBNEnv(boost::shared_ptr<QBNVEnvConfig> virtualConfig,
                boost::shared_ptr<QBNEnvCoreBasic> core)
@@ -80,6 +76,22 @@ int QBNEnv::setAlertType(QBNAlertData::AlertReason reason, QBNAlertData::AlertTy
     return 0;
 }
 
+template <class Config>
+void QBNEnv::readConfig(const QBNMessageIterator& it, boost::shared_ptr<Config>& config) {
+    QBNEnvConfig& present = *config;
+    if (readChild(it, present, element::current) != 0) return;
+
+    const auto named = ConfigFactory::factories().find(it.getTypeKey());
+    if (named == ConfigFactory::factories().end()) return;
+    if (ConfigFactory::factoriesByType().contains(typeid(present).name())) return;
+
+    // An object cannot change its class, so a new one takes over, on the same message.
+    if (const auto typed = boost::dynamic_pointer_cast<Config>(named->second->createObject())) {
+        typed->m_message = present.m_message;
+        m_formerConfigs.push_back(std::exchange(config, typed));
+    }
+}
+
 int QBNEnv::Reader::operator()(const QBNMessageIterator& it, QBNEnv& out) const {
     if (readField(it, out.m_eid, element::eid) != 0) return -1;
     readField(it, out.m_parent, "parent_eid");
@@ -93,13 +105,8 @@ int QBNEnv::Reader::operator()(const QBNMessageIterator& it, QBNEnv& out) const 
         out.m_alerts[reason] = static_cast<QBNAlertData::AlertType>(alerts[reason]);
     }
 
-    readElement(it, out.m_config, readConfig, element::config);
-    boost::shared_ptr<QBNEnvConfig> virtualConfig;
-    if (readElement(it, virtualConfig, readConfig, virtualConfigName) == 0) {
-        out.m_virtualConfig = boost::dynamic_pointer_cast<QBNVEnvConfig>(virtualConfig);
-        if (!out.m_virtualConfig)
-            out.m_virtualConfig = boost::make_shared<QBNVEnvConfig>(*virtualConfig);
-    }
+    if (const ScopedChild child{it, element::config}) out.readConfig(it, out.m_config);
+    if (const ScopedChild child{it, virtualConfigName}) out.readConfig(it, out.m_virtualConfig);
     return 0;
 }
 

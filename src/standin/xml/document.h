@@ -14,7 +14,7 @@ namespace QBN::xml {
 /// elements are dropped.
 bool parseDocument(std::string_view text, pugi::xml_document& document);
 
-/// Whether XML can carry the tree's names, texts and depth.
+/// Whether XML can carry the tree's names and texts, and it keeps within the limits.
 bool checkPrintable(const pugi::xml_document& document);
 
 /// Requires a printable tree.

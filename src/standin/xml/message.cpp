@@ -22,7 +22,10 @@ Message::Message(const std::string& rootName) {
 }
 
 Message::Message(const Message& other)
-    : m_namespaces(other.m_namespaces), m_needsCheck(other.m_needsCheck) {
+    : m_namespaces(other.m_namespaces),
+      m_declared(other.m_declared),
+      m_needsSurvey(other.m_needsSurvey),
+      m_needsCheck(other.m_needsCheck) {
     m_document.reset(other.m_document);
     m_cursor = m_document.document_element();
 }
@@ -31,6 +34,7 @@ std::unique_ptr<Message> Message::parse(std::string_view text) {
     std::unique_ptr<Message> message(new Message);
     if (!parseDocument(text, message->m_document)) return nullptr;
     message->m_cursor = message->m_document.document_element();
+    message->m_needsSurvey = true;
     return message;
 }
 
@@ -125,6 +129,13 @@ pugi::xml_node Message::append(const ElementName& name) {
         qualify(m_scopes.empty() ? 0 : m_scopes.back().space, name.text()));
 }
 
+pugi::xml_attribute Message::appendAttribute(pugi::xml_node element, const char* name) {
+    std::size_t count = 0;
+    for (auto other = element.first_attribute(); other; other = other.next_attribute()) ++count;
+    if (count >= maxAttributes) m_needsCheck = true;
+    return element.append_attribute(name);
+}
+
 int Message::write(std::string_view text, const ElementName& name) {
     if (!name.text().empty()) {
         appendText(append(name), text);
@@ -166,12 +177,13 @@ int Message::writeInt64(long long value, int id) { return write(std::to_string(v
 int Message::setSecondID(int id) {
     constexpr auto name = "second_id";
     m_cursor.remove_attribute(name);
-    return m_cursor.append_attribute(name).set_value(id) ? 0 : -1;
+    return appendAttribute(m_cursor, name).set_value(id) ? 0 : -1;
 }
 
 int Message::remove() {
     const pugi::xml_node removed = m_cursor;
     m_lastStamped = {};
+    m_prefixes.forget();
     return leave() == 0 && m_cursor.remove_child(removed) ? 0 : -1;
 }
 

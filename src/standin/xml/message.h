@@ -3,11 +3,13 @@
 #include <qbt/platform/services/message_iterator.h>
 #include <standin/xml.h>
 #include <standin/xml/dictionary.h>
+#include <standin/xml/prefixes.h>
 #include <standin/xml/values.h>
 
 #include <pugixml.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +25,8 @@ public:
 
     /// The same tree, with the cursor on its root.
     Message(const Message& other);
-    Message& operator=(const Message&) = delete;
+    Message(Message&&) = default;
+    Message& operator=(Message&&) = default;
 
     /// Null, with an error text, if the text is not acceptable.
     static std::unique_ptr<Message> parse(std::string_view text);
@@ -94,8 +97,16 @@ private:
         std::size_t space;  // Its place in `m_namespaces`.
     };
 
+    /// What one `copyChildren` has learnt about its source.
+    struct Source {
+        Prefixes prefixes;
+        /// Places in `m_namespaces`, by where a declaration's text lies in the source.
+        std::map<const char*, std::size_t> spaces;
+    };
+
     Message() = default;
 
+    Place here() const { return {m_cursor, m_depth}; }
     pugi::xml_node child(const ElementName& name) const;
     int descend(pugi::xml_node element) const;
     int advance(const ElementName& name) const;
@@ -108,19 +119,31 @@ private:
     const std::string& checked(const std::string& name);
     std::string_view checkedText(std::string_view text);
 
+    pugi::xml_attribute appendAttribute(pugi::xml_node element, const char* name);
+
     std::size_t findNamespace(std::string_view uri);
+    void surveyDeclarations();
     std::string declare(std::string_view uri);
     const std::string& prefixOf(std::size_t space);
     const char* qualify(std::size_t space, std::string_view local);
-    const char* requalify(pugi::xml_node source, std::string_view name);
-    void copyElement(pugi::xml_node source, pugi::xml_node parent, int depth);
-    void copyAttributes(pugi::xml_node source, pugi::xml_node target);
+    const char* requalify(Source& source, Place place, std::string_view name);
+    void copyElement(Source& source, Place place, Place parent);
+    void copyAttributes(Source& source, Place place, pugi::xml_node target);
 
     pugi::xml_document m_document;
     mutable pugi::xml_node m_cursor;
     mutable int m_depth = 1;
     mutable std::vector<Scope> m_scopes;
     std::vector<Namespace> m_namespaces{{}};  // The first is the default: no namespace.
+    mutable Prefixes m_prefixes;
+
+    /// Every prefix that the tree declares, with the namespace that it has throughout. That is
+    /// empty for one which is declared below the root.
+    std::map<std::string, std::string> m_declared;
+    /// Whether the tree was parsed, and `m_declared` has yet to learn of it.
+    bool m_needsSurvey = false;
+    /// How many numbers behind each preferred prefix have been tried.
+    std::map<std::string_view, int> m_attempts;
 
     /// Whether anything was written that XML may be unable to carry. Spares `print` a walk.
     bool m_needsCheck = false;

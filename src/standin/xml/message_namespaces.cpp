@@ -16,20 +16,39 @@ std::size_t Message::findNamespace(std::string_view uri) {
     return m_namespaces.size() - 1;
 }
 
+void Message::surveyDeclarations() {
+    const pugi::xml_node root = m_document.document_element();
+    m_document.find_node([&](pugi::xml_node node) {
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (const auto prefix = declaredPrefix(attribute.name()))
+                m_declared[std::string(*prefix)] = node == root ? attribute.value() : "";
+        }
+        return false;
+    });
+    m_needsSurvey = false;
+    // The parsed namespaces may leave no room for more.
+    m_needsCheck = true;
+}
+
 /// Finds or makes a declaration on the root that no element below overrides.
 std::string Message::declare(std::string_view uri) {
-    pugi::xml_node root = m_document.document_element();
-    for (int attempt = 1;; ++attempt) {
-        const auto prefix =
-            std::string(preferredPrefix(uri)) + (attempt > 1 ? std::to_string(attempt) : "");
-        const std::string name = "xmlns:" + prefix;
-        const auto declares = [&](pugi::xml_node node) { return node.attribute(name.c_str()); };
-
-        const pugi::xml_attribute existing = declares(root);
-        if ((existing && existing.value() != uri) || root.find_node(declares)) continue;
-        if (!existing) root.append_attribute(name.c_str()).set_value(uri.data(), uri.size());
-        return prefix + ':';
+    if (m_needsSurvey) surveyDeclarations();
+    const std::string_view preferred = preferredPrefix(uri);
+    for (const auto& [prefix, declared] : m_declared) {
+        if (declared == uri && prefix.starts_with(preferred)) return prefix + ':';
     }
+
+    std::string prefix;
+    do {
+        const int attempt = ++m_attempts[preferred];
+        prefix = std::string(preferred) + (attempt > 1 ? std::to_string(attempt) : "");
+    } while (!m_declared.try_emplace(prefix, uri).second);
+
+    if (uri.size() > maxUriLength) m_needsCheck = true;
+    m_prefixes.forget();
+    appendAttribute(m_document.document_element(), ("xmlns:" + prefix).c_str())
+        .set_value(uri.data(), uri.size());
+    return prefix + ':';
 }
 
 /// Declares the namespace when it is first needed.
@@ -61,13 +80,14 @@ int Message::setNamespace(int id) {
 
 int Message::setType(std::string_view uri, std::string_view typeName) {
     if (typeName.empty()) return -1;
-    if (std::exchange(m_lastStamped, m_cursor) == m_cursor || findTypeAttribute(m_cursor)) return 0;
+    if (std::exchange(m_lastStamped, m_cursor) == m_cursor || m_prefixes.findTypeAttribute(here()))
+        return 0;
 
     // Both are declared first, so that on the root the declarations stand before the stamp.
     const std::size_t space = findNamespace(uri);
     prefixOf(space);
     pugi::xml_attribute stamp =
-        m_cursor.append_attribute(qualify(findNamespace(schemaInstanceUri), "type"));
+        appendAttribute(m_cursor, qualify(findNamespace(schemaInstanceUri), "type"));
     return stamp.set_value(qualify(space, checkedText(typeName))) ? 0 : -1;
 }
 
@@ -76,45 +96,51 @@ int Message::setType(int namespaceId, int typeId) {
 }
 
 std::string Message::getTypeKey() const {
-    const QualifiedName type(trimSpace(findTypeAttribute(m_cursor).value()));
-    const auto uri = type.local.empty() ? std::nullopt : resolvePrefix(m_cursor, type.prefix);
+    const QualifiedName type(trimSpace(m_prefixes.findTypeAttribute(here()).value()));
+    const auto uri = type.local.empty() ? std::nullopt : m_prefixes.resolve(here(), type.prefix);
     if (!uri) return {};
     if (uri->empty()) return std::string(type.local);
     return m_buffer.assign(*uri).append(1, ':').append(type.local);
 }
 
-/// A name that stands at `source` in another message, as this message spells it.
+/// A name that stands at that place in the source, as this message spells it.
 /// Null if its prefix is undeclared.
-const char* Message::requalify(pugi::xml_node source, std::string_view name) {
+const char* Message::requalify(Source& source, Place place, std::string_view name) {
     const QualifiedName parts(name);
     if (parts.prefix == "xml") return m_buffer.assign(name).c_str();
-    const auto uri = resolvePrefix(source, parts.prefix);
-    return uri ? qualify(findNamespace(*uri), parts.local) : nullptr;
+    const auto uri = source.prefixes.resolve(place, parts.prefix);
+    if (!uri) return nullptr;
+    const auto [known, isNew] = source.spaces.try_emplace(uri->data());
+    if (isNew) known->second = findNamespace(*uri);
+    return qualify(known->second, parts.local);
 }
 
-void Message::copyAttributes(pugi::xml_node source, pugi::xml_node target) {
-    const pugi::xml_attribute typeAttribute = findTypeAttribute(source);
-    for (const pugi::xml_attribute attribute : source.attributes()) {
+void Message::copyAttributes(Source& source, Place place, pugi::xml_node target) {
+    const pugi::xml_attribute typeAttribute = source.prefixes.findTypeAttribute(place);
+    for (const pugi::xml_attribute attribute : place.element.attributes()) {
         if (declaredPrefix(attribute.name())) continue;
         const bool hasPrefix = !QualifiedName(attribute.name()).prefix.empty();
-        const std::string name = hasPrefix ? requalify(source, attribute.name()) : attribute.name();
+        const std::string name =
+            hasPrefix ? requalify(source, place, attribute.name()) : attribute.name();
         const char* value = attribute == typeAttribute
-                                ? requalify(source, trimSpace(attribute.value()))
+                                ? requalify(source, place, trimSpace(attribute.value()))
                                 : attribute.value();
-        if (value && !target.attribute(name.c_str())) target.append_attribute(name.c_str()) = value;
+        // Two prefixes of one namespace become one here.
+        const bool isRepeated = hasPrefix && target.attribute(name.c_str());
+        if (value && !isRepeated) target.append_attribute(name.c_str()) = value;
     }
 }
 
-void Message::copyElement(pugi::xml_node source, pugi::xml_node parent, int depth) {
-    if (depth > maxDepth) m_needsCheck = true;
-    const char* name = requalify(source, source.name());
-    pugi::xml_node target = parent.append_child(name ? name : source.name());
-    copyAttributes(source, target);
-    for (const pugi::xml_node node : source.children()) {
+void Message::copyElement(Source& source, Place place, Place parent) {
+    if (parent.depth >= maxDepth) m_needsCheck = true;
+    const char* name = requalify(source, place, place.element.name());
+    Place target{parent.element.append_child(name ? name : place.element.name()), parent.depth + 1};
+    copyAttributes(source, place, target.element);
+    for (const pugi::xml_node node : place.element.children()) {
         if (node.type() == pugi::node_element) {
-            copyElement(node, target, depth + 1);
+            copyElement(source, {node, place.depth + 1}, target);
         } else {
-            target.append_copy(node);
+            target.element.append_copy(node);
         }
     }
 }
@@ -130,7 +156,9 @@ void Message::copyChildren(const Message& source,
     std::ranges::stable_sort(children, {}, &Ranked::first);
 
     m_needsCheck |= source.m_needsCheck;
-    for (const Ranked& child : children) copyElement(child.second, m_cursor, m_depth + 1);
+    Source learnt;
+    for (const Ranked& child : children)
+        copyElement(learnt, {child.second, source.m_depth + 1}, here());
 }
 
 }  // namespace QBN::xml

@@ -1,6 +1,7 @@
 #include <qbt/platform/services/errors.h>
 #include <standin/xml/characters.h>
 #include <standin/xml/document.h>
+#include <standin/xml/prefixes.h>
 #include <standin/xml/tree.h>
 #include <standin/xml/values.h>
 
@@ -63,14 +64,12 @@ private:
 
     bool finishElement(pugi::xml_node element, int depth) {
         if (depth > maxDepth) return fail("elements nested too deep", element);
-        const std::size_t outerPrefixes = m_prefixes.size();
-        const bool finished = finishAttributes(element) && checkName(element.name(), element) &&
-                              finishChildren(element, depth);
-        m_prefixes.resize(outerPrefixes);
-        return finished;
+        return finishAttributes({element, depth}) && checkName(element.name(), {element, depth}) &&
+               finishChildren(element, depth);
     }
 
-    bool finishAttributes(pugi::xml_node element) {
+    bool finishAttributes(Place place) {
+        const pugi::xml_node element = place.element;
         m_attributeNames.clear();
         for (auto attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
@@ -79,9 +78,9 @@ private:
             if (!prefix || prefix->empty()) continue;
             if (*attribute.value() == '\0' || prefix == "xmlns")
                 return fail("a bad namespace declaration", element);
-            m_prefixes.push_back(*prefix);
         }
         if (m_attributeNames.empty()) return true;
+        if (const char* excess = m_limits.check(element)) return fail(excess, element);
 
         std::ranges::sort(m_attributeNames);
         if (std::ranges::adjacent_find(m_attributeNames) != m_attributeNames.end()) {
@@ -90,7 +89,7 @@ private:
         return std::ranges::all_of(m_attributeNames, [&](std::string_view name) {
             const auto prefix = declaredPrefix(name);
             return prefix && name != "xmlns" ? checkLocalName(*prefix, element)
-                                             : checkName(name, element);
+                                             : checkName(name, place);
         });
     }
 
@@ -107,12 +106,12 @@ private:
         return true;
     }
 
-    bool checkName(std::string_view text, pugi::xml_node place) const {
+    bool checkName(std::string_view text, Place place) {
         const QualifiedName name(text);
-        if (std::find(m_prefixes.rbegin(), m_prefixes.rend(), name.prefix) == m_prefixes.rend()) {
-            return fail("an undeclared prefix", place);
+        if (!name.prefix.empty() && !m_prefixes.resolve(place, name.prefix)) {
+            return fail("an undeclared prefix", place.element);
         }
-        return checkLocalName(name.local, place);
+        return checkLocalName(name.local, place.element);
     }
 
     bool checkLocalName(std::string_view name, pugi::xml_node place) const {
@@ -171,7 +170,8 @@ private:
 
     std::string_view m_text;
     bool m_textsNeedWork = m_text.find('&') != m_text.npos || m_text.find(']') != m_text.npos;
-    std::vector<std::string_view> m_prefixes{"xml", ""};  // Those in scope.
+    Prefixes m_prefixes;
+    AttributeLimits m_limits;
     std::vector<std::string_view> m_attributeNames;
 };
 

@@ -1,6 +1,7 @@
 #include <qbt/platform/services/errors.h>
 #include <standin/xml/characters.h>
 #include <standin/xml/document.h>
+#include <standin/xml/prefixes.h>
 #include <standin/xml/tree.h>
 
 #include <algorithm>
@@ -16,18 +17,20 @@ bool refuse(pugi::xml_node element, const char* problem) {
 
 bool isPrintable(std::string_view text) { return findBadCharacter(text) == text.npos; }
 
-bool checkElement(pugi::xml_node element, int depth) {
+bool checkElement(pugi::xml_node element, int depth, Prefixes& prefixes, AttributeLimits& limits) {
     constexpr auto badText = "it holds bytes that XML does not allow";
     if (depth > maxDepth) return refuse(element, "it is nested too deep");
+    if (const char* excess = limits.check(element)) return refuse(element, excess);
 
     const QualifiedName name(element.name());
-    if (!isLocalName(name.local) || !resolvePrefix(element, name.prefix))
+    if (!isLocalName(name.local) || !prefixes.resolve({element, depth}, name.prefix))
         return refuse(element, "it has a bad name");
     for (const pugi::xml_attribute attribute : element.attributes()) {
         if (!isPrintable(attribute.value())) return refuse(element, badText);
     }
     return std::all_of(element.begin(), element.end(), [&](pugi::xml_node child) {
-        if (child.type() == pugi::node_element) return checkElement(child, depth + 1);
+        if (child.type() == pugi::node_element)
+            return checkElement(child, depth + 1, prefixes, limits);
         return (child.type() != pugi::node_comment && isPrintable(child.value())) ||
                refuse(element, badText);
     });
@@ -51,7 +54,9 @@ struct Output : pugi::xml_writer {
 }  // namespace
 
 bool checkPrintable(const pugi::xml_document& document) {
-    return checkElement(document.document_element(), 1);
+    Prefixes prefixes;
+    AttributeLimits limits;
+    return checkElement(document.document_element(), 1, prefixes, limits);
 }
 
 std::string printDocument(const pugi::xml_document& document, XmlLayout layout) {

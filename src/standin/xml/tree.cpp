@@ -1,4 +1,3 @@
-#include <standin/xml/dictionary.h>
 #include <standin/xml/tree.h>
 
 namespace QBN::xml {
@@ -21,28 +20,18 @@ std::optional<std::string_view> declaredPrefix(std::string_view attributeName) {
     return std::nullopt;
 }
 
-std::optional<std::string_view> resolvePrefix(pugi::xml_node element, std::string_view prefix) {
-    if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
-    for (; element; element = element.parent()) {
-        for (auto attribute = element.first_attribute(); attribute;
-             attribute = attribute.next_attribute()) {
-            if (declaredPrefix(attribute.name()) == prefix) return attribute.value();
-        }
-    }
-    if (prefix.empty()) return "";
-    return std::nullopt;
-}
-
-pugi::xml_attribute findTypeAttribute(pugi::xml_node element) {
+const char* AttributeLimits::check(pugi::xml_node element) {
+    std::size_t count = 0;
     for (auto attribute = element.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-        const QualifiedName name(attribute.name());
-        if (name.local == "type" && !name.prefix.empty() &&
-            resolvePrefix(element, name.prefix) == schemaInstanceUri) {
-            return attribute;
-        }
+        if (++count > maxAttributes) return "too many attributes";
+        if (!declaredPrefix(attribute.name())) continue;
+        const std::string_view uri = attribute.value();
+        if (uri.size() > maxUriLength) return "too long a namespace name";
+        if (!uri.empty()) m_namespaces.insert(uri);
+        if (m_namespaces.size() > maxNamespaces) return "too many namespaces";
     }
-    return {};
+    return nullptr;
 }
 
 pugi::xml_node findElement(pugi::xml_node node, std::string_view localName) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ namespace QBN::xml {
 
 /// The deepest that an element may lie; the root is at depth 1.
 inline constexpr int maxDepth = 256;
+
+// These keep the work on a message in proportion to its size.
+inline constexpr std::size_t maxAttributes = 256;  ///< Of one element, with its declarations.
+inline constexpr std::size_t maxNamespaces = 256;  ///< Different ones in a tree.
+inline constexpr std::size_t maxUriLength = 1024;
 
 struct QualifiedName {
     std::string_view prefix;
@@ -31,11 +37,15 @@ struct QualifiedName {
 /// The prefix that an attribute of this name declares, empty for the default namespace.
 std::optional<std::string_view> declaredPrefix(std::string_view attributeName);
 
-/// The namespace that the prefix stands for at the element. Nothing if it is undeclared.
-std::optional<std::string_view> resolvePrefix(pugi::xml_node element, std::string_view prefix);
+/// Holds the attributes of one tree against the limits.
+class AttributeLimits {
+public:
+    /// What is too much once this element is counted in, or null.
+    const char* check(pugi::xml_node element);
 
-/// The element's `xsi:type` attribute, under whichever prefix.
-pugi::xml_attribute findTypeAttribute(pugi::xml_node element);
+private:
+    std::set<std::string_view> m_namespaces;
+};
 
 /// The first element with the local name among `node` and its later siblings.
 pugi::xml_node findElement(pugi::xml_node node, std::string_view localName);

@@ -6,6 +6,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <array>
+#include <vector>
 
 namespace QBN {
 
@@ -47,6 +48,8 @@ public:
 
     static FamilyRegistry<QBNEnv>& familyRegistry();
 
+    /// Reads into the configurations that are there, so all who share or refer to them see the
+    /// result. One of a class that is not registered takes the class that the message names.
     struct QBN_API Reader {
         int operator()(const QBNMessageIterator& it, QBNEnv& out) const;
     };
@@ -55,15 +58,21 @@ public:
     };
 
 protected:
+    explicit QBNEnv(boost::shared_ptr<QBNEnvCoreBasic> core);
     QBNEnv(boost::shared_ptr<QBNVEnvConfig> virtualConfig, boost::shared_ptr<QBNEnvCoreBasic> core);
 
 private:
+    template <class Config>
+    void readConfig(const QBNMessageIterator& it, boost::shared_ptr<Config>& config);
+
     QBNEID m_eid;
     QBNEID m_parent;
     QBNEnvStatus m_status;
     std::array<QBNAlertData::AlertType, QBNAlertData::reasons.size()> m_alerts{};
     boost::shared_ptr<QBNEnvConfig> m_config;
     boost::shared_ptr<QBNVEnvConfig> m_virtualConfig;
+    /// Plain configurations that typed ones took over from, kept for those who refer to them.
+    std::vector<boost::shared_ptr<QBNEnvConfig>> m_formerConfigs;
     boost::shared_ptr<QBNEnvCoreBasic> m_core;
 };
 

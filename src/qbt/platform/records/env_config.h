@@ -92,10 +92,12 @@ protected:
     template <class Container, class Key, class Namespace>
     int setListProperty(const QBNOptionalProperty<Container>& in, const Key& key, Namespace space);
 
-    /// Hands the stored records to `output`, up to an empty child or one that cannot be read.
-    /// The latter gives -1. The container is not cleared.
+    /// Hands the stored records to `output`, up to a child that cannot be read. That gives -1
+    /// unless the child is empty; with `whole`, also if any entry stands behind it. An empty child
+    /// that is the only one stands for the empty list. The container is not cleared.
     template <class Container, class Key, class Output>
-    int getListProperty(QBNOptionalProperty<Container>& out, const Key& key, Output output) const;
+    int getListProperty(QBNOptionalProperty<Container>& out, const Key& key, Output output,
+                        bool whole = false) const;
 
     template <Record Item>
     int getListProperty(QBNOptionalProperty<std::set<Item>>& out, int id) const {
@@ -128,7 +130,11 @@ protected:
     int getListItem(QBNOptionalProperty<Item>& item, int id) const;
 
     /// Stands on the root element. Null until `initMsg`.
-    mutable std::unique_ptr<QBNMessageIterator> m_message;
+    mutable std::shared_ptr<QBNMessageIterator> m_message;
+
+private:
+    /// Lets two objects share one message, when one takes over from the other.
+    friend class QBNEnv;
 };
 
 /// The configuration of a virtual environment.

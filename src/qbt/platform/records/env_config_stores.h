@@ -40,21 +40,23 @@ int QBNEnvConfig::setListProperty(const QBNOptionalProperty<Container>& in, cons
 
 template <class Container, class Key, class Output>
 int QBNEnvConfig::getListProperty(QBNOptionalProperty<Container>& out, const Key& key,
-                                  Output output) const {
+                                  Output output, bool whole) const {
     if (!m_message) return -1;
     const auto first = ScopedChild::first(*m_message, key);
     out.setSet(static_cast<bool>(first));
     if (!first) return 0;
 
-    do {
-        // Asked before reading: a record without required fields would accept the empty child.
-        const bool marksEmptyList = !ScopedChild::first(*m_message);
-        if (marksEmptyList) return 0;
-
+    for (bool isFirst = true, isLast = false; !isLast; isFirst = false) {
         typename Container::value_type item;
-        if (readChild(*m_message, item, element::current) != 0) return -1;
+        const bool isRead = readChild(*m_message, item, element::current) == 0;
+        const bool isEmpty = !ScopedChild::first(*m_message);
+        isLast = m_message->nextSibling(key) != 0;
+
+        // Even if it was read: a record without required fields accepts the empty list's mark.
+        if (isEmpty && isFirst && isLast) return 0;
+        if (!isRead) return isEmpty && (isLast || !whole) ? 0 : -1;
         *output++ = std::move(item);
-    } while (m_message->nextSibling(key) == 0);
+    }
     return 0;
 }
 
@@ -72,7 +74,8 @@ template <class Item>
 int QBNEnvConfig::setListItem(const QBNOptionalProperty<Item>& item, int id) {
     initMsg();
     QBNOptionalProperty<std::set<Item>> items;
-    if (getListProperty(items, id) != 0) return -1;
+    const auto output = std::inserter(items.value(), items->end());
+    if (getListProperty(items, id, output, /*whole=*/true) != 0) return -1;
 
     items->erase(item.value());
     items->insert(item.value());

@@ -8,7 +8,8 @@ namespace QBN {
 
 class QBNNodePool;
 
-/// The pool that all modules share for one node type. Created on first use, never destroyed.
+/// The pool that all modules share for the types of that name. Created on first use, never
+/// destroyed.
 QBN_API QBNNodePool& sharedNodePool(const std::type_info& nodeType);
 
 }  // namespace QBN
