@@ -154,7 +154,7 @@ TEST_F(CacheTest, DamageStopsAnOperationWithItsUsualFailure) {
         support::writeFile(path, file.bytes);
 
         const support::CapturedLog log;
-        const auto cache = Cache::open(path);
+        auto cache = Cache::open(path);
         ASSERT_EQ(!cache, noticed == onOpening);
         if (noticed == onReading) {
             EXPECT_FALSE(cache->getCopy("a"));
@@ -163,6 +163,7 @@ TEST_F(CacheTest, DamageStopsAnOperationWithItsUsualFailure) {
             EXPECT_EQ(image().bytes, file.bytes);
         }
         EXPECT_EQ(image().bytes.size(), std::max<std::size_t>(file.bytes.size(), 8192));
+        cache.reset();
 
         // A removal marks the file for replacement, and writes nothing else.
         for (const bool pinned : {false, true}) {

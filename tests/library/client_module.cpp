@@ -36,6 +36,14 @@ CLIENT_EXPORT void obtainManagers(std::ostream& report) {
     }
 }
 
+/// Binds references to constants of the library's classes, which imports them.
+CLIENT_EXPORT void listConstants(std::ostream& report) {
+    const auto print = [&report](const auto& constant) { report << constant << ' '; };
+    print(QBTEnvConfig::CAP_USEVSS);
+    print(QBTVPSType::repair);
+    print(QBTQVToken::hardOffset);
+}
+
 /// Touches everything that the library builds on first use.
 CLIENT_EXPORT void useLibrary(std::ostream& report) {
     std::istringstream xml(R"(<vocabulary><category name="korbalin">

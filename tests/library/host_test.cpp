@@ -45,6 +45,7 @@ void expectLibraryToWork() {
     const Module client(CLIENT_MODULE);
     EXPECT_EQ(ask(client, "describeUpdateFamily"),
               "8 8 http://qbt.example/webservices/qbt/4.0.0/qbtup2date:updateType");
+    EXPECT_EQ(ask(client, "listConstants"), "use_vss 4 100 ");
     EXPECT_EQ(ask(client, "useLibrary"), "few 0 0 -6");
     {
         const Module provider(PROVIDER_MODULE);

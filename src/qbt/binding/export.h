@@ -9,6 +9,14 @@
 #define QBT_API __declspec(dllimport)
 #endif
 
+/// Declares a constant in an exported class. A module that binds a reference to it imports it, and
+/// a DLL has it only if told to keep it.
+#ifdef QBT_BUILDING
+#define QBT_CONSTANT [[gnu::used]] static constexpr
+#else
+#define QBT_CONSTANT static constexpr
+#endif
+
 namespace QBN {}
 
 namespace QBT {

@@ -11,13 +11,13 @@ namespace QBT {
 
 /// One token of a compiled formula.
 struct QBT_API QBTQVToken {
-    static constexpr int identifier = 1;
-    static constexpr int operation = 2;
-    static constexpr int number = 3;
-    static constexpr int specialName = 4;
+    QBT_CONSTANT int identifier = 1;
+    QBT_CONSTANT int operation = 2;
+    QBT_CONSTANT int number = 3;
+    QBT_CONSTANT int specialName = 4;
 
     /// Added to a name's index when its hard value is meant, so indices stay below it.
-    static constexpr int hardOffset = 100;
+    QBT_CONSTANT int hardOffset = 100;
 
     int type = 0;
     /// A name's encoded index, an operator's row in `formulaOperators`, or the number itself.
@@ -36,9 +36,9 @@ struct QBT_API QBTQVParamsValue {
 
 /// One compiled formula.
 struct QBT_API QBTQVPolishNotation {
-    static constexpr int plain = 0;
+    QBT_CONSTANT int plain = 0;
     /// Evaluated once for each member of `list`.
-    static constexpr int perMember = 1;
+    QBT_CONSTANT int perMember = 1;
 
     std::vector<QBTQVToken> tokens;  ///< In reverse Polish order.
     int kind = plain;

@@ -22,15 +22,15 @@ class QBT_API QBTEnvConfig : public QBNVEnvConfig {
 public:
     using OptionalFlag = QBNOptionalProperty<bool>;
 
-    static constexpr const char* CAP_NETALLOWBROADCASTS = "net_allow_broadcasts";
-    static constexpr const char* CAP_NETALLOWMULTICASTS = "net_allow_multicasts";
-    static constexpr const char* CAP_NETFORWARDBROADCASTS = "net_forward_broadcasts";
-    static constexpr const char* CAP_NETLOADBALANCING = "net_load_balancing";
-    static constexpr const char* CAP_NETQOSPACKETSCHEDULER = "qos_packet_scheduler";
-    static constexpr const char* CAP_VPSIDLABEL = "vps_id_label";
-    static constexpr const char* CAP_USEVSS = "use_vss";
-    static constexpr const char* CAP_FAILOVER_CLUSTER = "failover_cluster";
-    static constexpr const char* CAP_NOT_CLUSTER_MANAGED = "not_cluster_managed";
+    QBT_CONSTANT const char* CAP_NETALLOWBROADCASTS = "net_allow_broadcasts";
+    QBT_CONSTANT const char* CAP_NETALLOWMULTICASTS = "net_allow_multicasts";
+    QBT_CONSTANT const char* CAP_NETFORWARDBROADCASTS = "net_forward_broadcasts";
+    QBT_CONSTANT const char* CAP_NETLOADBALANCING = "net_load_balancing";
+    QBT_CONSTANT const char* CAP_NETQOSPACKETSCHEDULER = "qos_packet_scheduler";
+    QBT_CONSTANT const char* CAP_VPSIDLABEL = "vps_id_label";
+    QBT_CONSTANT const char* CAP_USEVSS = "use_vss";
+    QBT_CONSTANT const char* CAP_FAILOVER_CLUSTER = "failover_cluster";
+    QBT_CONSTANT const char* CAP_NOT_CLUSTER_MANAGED = "not_cluster_managed";
 
     /// Starts as a copy of the iterator's current element, or without a message.
     explicit QBTEnvConfig(const QBNMessageIterator* message = nullptr,

@@ -14,7 +14,7 @@ namespace QBT {
 class QBT_API QBTUpgradeOptions {
 public:
     /// The only bit of `flags` that travels.
-    static constexpr std::uint32_t flag1152 = 1;
+    QBT_CONSTANT std::uint32_t flag1152 = 1;
 
     std::uint32_t flags = 0;
 

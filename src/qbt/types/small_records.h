@@ -44,10 +44,10 @@ struct QBT_API QBTEnvCapability {
 
 /// The kind of an environment, and the VE id that the kind refers to.
 struct QBT_API QBTVPSType {
-    static constexpr int regular = 1;
-    static constexpr int repair = 4;
-    static constexpr int repaired = 5;
-    static constexpr int temporary = 6;
+    QBT_CONSTANT int regular = 1;
+    QBT_CONSTANT int repair = 4;
+    QBT_CONSTANT int repaired = 5;
+    QBT_CONSTANT int temporary = 6;
 
     int type = 0;
     int veid = 0;

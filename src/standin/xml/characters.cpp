@@ -98,11 +98,14 @@ std::size_t findBadCharacter(std::string_view text) {
 }
 
 bool isLocalName(std::string_view text) {
-    if (text.empty() || !isIn(nameStart, takeCharacter(text))) return false;
+    const auto isUsual = [](char c) { return (c >= 'a' && c <= 'z') || c == '_' || isDigit(c); };
+    if (text.empty() || isDigit(text.front())) return false;
+    if (std::ranges::all_of(text, isUsual)) return true;
+
+    if (!isIn(nameStart, takeCharacter(text))) return false;
     while (!text.empty()) {
         const CodePoint c = takeCharacter(text);
-        const bool isUsual = (c >= 'a' && c <= 'z') || c == '_';
-        if (!isUsual && !isIn(nameRest, c) && !isIn(nameStart, c)) return false;
+        if (!isIn(nameStart, c) && !isIn(nameRest, c)) return false;
     }
     return true;
 }

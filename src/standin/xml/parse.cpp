@@ -1,11 +1,11 @@
 #include <qbt/platform/services/errors.h>
 #include <standin/xml/characters.h>
 #include <standin/xml/document.h>
-#include <standin/xml/prefixes.h>
 #include <standin/xml/tree.h>
 #include <standin/xml/values.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace QBN::xml {
@@ -32,6 +32,8 @@ public:
     }
 
 private:
+    using PrefixSet = std::multiset<std::string_view, PrefixOrder>;
+
     bool checkRoot(const pugi::xml_document& document) const {
         const pugi::xml_node root = document.document_element();
         if (!root) return fail("no root element", m_text.size());
@@ -64,12 +66,15 @@ private:
 
     bool finishElement(pugi::xml_node element, int depth) {
         if (depth > maxDepth) return fail("elements nested too deep", element);
-        return finishAttributes({element, depth}) && checkName(element.name(), {element, depth}) &&
-               finishChildren(element, depth);
+        const std::size_t outerDeclarations = m_declarations.size();
+        const bool finished = finishAttributes(element) && checkName(element.name(), element) &&
+                              finishChildren(element, depth);
+        for (; m_declarations.size() > outerDeclarations; m_declarations.pop_back())
+            m_prefixes.erase(m_declarations.back());
+        return finished;
     }
 
-    bool finishAttributes(Place place) {
-        const pugi::xml_node element = place.element;
+    bool finishAttributes(pugi::xml_node element) {
         m_attributeNames.clear();
         for (auto attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
@@ -78,6 +83,7 @@ private:
             if (!prefix || prefix->empty()) continue;
             if (*attribute.value() == '\0' || prefix == "xmlns")
                 return fail("a bad namespace declaration", element);
+            m_declarations.push_back(m_prefixes.insert(*prefix));
         }
         if (m_attributeNames.empty()) return true;
         if (const char* excess = m_limits.check(element)) return fail(excess, element);
@@ -89,7 +95,7 @@ private:
         return std::ranges::all_of(m_attributeNames, [&](std::string_view name) {
             const auto prefix = declaredPrefix(name);
             return prefix && name != "xmlns" ? checkLocalName(*prefix, element)
-                                             : checkName(name, place);
+                                             : checkName(name, element);
         });
     }
 
@@ -106,12 +112,12 @@ private:
         return true;
     }
 
-    bool checkName(std::string_view text, Place place) {
+    bool checkName(std::string_view text, pugi::xml_node place) const {
         const QualifiedName name(text);
-        if (!name.prefix.empty() && !m_prefixes.resolve(place, name.prefix)) {
-            return fail("an undeclared prefix", place.element);
+        if (!name.prefix.empty() && !m_prefixes.contains(name.prefix)) {
+            return fail("an undeclared prefix", place);
         }
-        return checkLocalName(name.local, place.element);
+        return checkLocalName(name.local, place);
     }
 
     bool checkLocalName(std::string_view name, pugi::xml_node place) const {
@@ -170,7 +176,8 @@ private:
 
     std::string_view m_text;
     bool m_textsNeedWork = m_text.find('&') != m_text.npos || m_text.find(']') != m_text.npos;
-    Prefixes m_prefixes;
+    PrefixSet m_prefixes{"xml"};                      // Those in scope, once for each declaration.
+    std::vector<PrefixSet::iterator> m_declarations;  // In document order.
     AttributeLimits m_limits;
     std::vector<std::string_view> m_attributeNames;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <standin/xml/tree.h>
+
 #include <pugixml.hpp>
 
 #include <map>
@@ -30,7 +32,7 @@ public:
 
 private:
     /// For each prefix, its namespaces from the outermost declaration to the innermost.
-    using Uris = std::map<std::string_view, std::vector<std::string_view>>;
+    using Uris = std::map<std::string_view, std::vector<std::string_view>, PrefixOrder>;
 
     struct Step {
         pugi::xml_node element;

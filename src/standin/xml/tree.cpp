@@ -37,8 +37,11 @@ const char* AttributeLimits::check(pugi::xml_node element) {
 pugi::xml_node findElement(pugi::xml_node node, std::string_view localName) {
     // Only elements have names.
     if (localName.empty()) return {};
-    while (node && !hasLocalName(node.name(), localName)) node = node.next_sibling();
-    return node;
+    for (;; node = node.next_sibling()) {
+        // Each question to pugixml is a call, and a node with a name is not the end.
+        const char* name = node.name();
+        if (*name == '\0' ? !node : hasLocalName(name, localName)) return node;
+    }
 }
 
 std::optional<std::string_view> textOf(pugi::xml_node element, std::string& joined) {

@@ -34,6 +34,15 @@ struct QualifiedName {
     }
 };
 
+/// Prefixes are short and looked up for every name, so they are compared without a call.
+struct PrefixOrder {
+    bool operator()(std::string_view first, std::string_view second) const {
+        if (first.size() != second.size()) return first.size() < second.size();
+        const auto [left, right] = std::ranges::mismatch(first, second);
+        return left != first.end() && *left < *right;
+    }
+};
+
 /// The prefix that an attribute of this name declares, empty for the default namespace.
 std::optional<std::string_view> declaredPrefix(std::string_view attributeName);
 
