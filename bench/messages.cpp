@@ -258,6 +258,12 @@ std::string ordinaryItem(const std::string& number) {
            "</name></template>";
 }
 
+std::string crowdedItem(const std::string& /*number*/) {
+    std::string item = "<a>";
+    for (int i = 0; i < 100; ++i) item += "<a/>x";
+    return item + "</a>";
+}
+
 }  // namespace
 
 void bench::addMessageWork(Workloads& workloads) {
@@ -279,6 +285,5 @@ void bench::addMessageWork(Workloads& workloads) {
     workloads["shape/namespaces/4k"] =
         configWork(small, [](const std::string& number) { return "<a xmlns='u" + number + "'/>"; });
     workloads["shape/ordinary/100k"] = configWork(large, ordinaryItem);
-    workloads["shape/nodes/100k"] =
-        configWork(large, [](const std::string&) { return std::string("<a/>"); });
+    workloads["shape/nodes/100k"] = configWork(large, crowdedItem);
 }

@@ -92,7 +92,7 @@ void requireReadsBack(const QBTEnvConfigBashParser& parser, std::vector<QBTNetVE
     const auto isOther = [](const QBTNetVEth& veth) { return veth.ifname != "venet0"; };
     if (std::ranges::all_of(written, isOther)) reread->pop_back();
     const auto describeAll = [&](std::vector<QBTNetVEth>& interfaces) {
-        std::ranges::stable_partition(interfaces, isOther);
+        std::stable_partition(interfaces.begin(), interfaces.end(), isOther);
         std::string all;
         for (const QBTNetVEth& veth : interfaces) all += describe(veth) + '\n';
         return all;

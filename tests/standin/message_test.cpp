@@ -169,15 +169,15 @@ TEST(Message, AttributesAndNamespacesAreLimitedBothWays) {
     }
 }
 
-TEST(Message, APrefixEndsWithItsElementAlsoWhenThatIsRemoved) {
+TEST(Message, PrefixesFollowChangesOfTheTree) {
     const auto message =
         messageOf("<r xmlns:p='outer'><a xmlns:p='inner' xsi:type='p:t'/><a xsi:type='p:t'/></r>");
-    for (const char* key : {"inner:t", "outer:t"}) {
-        message->enterChild("a");
-        EXPECT_EQ(message->getTypeKey(), key);
-        message->remove();
-    }
-    message->addChild("a");
+    message->enterChild("a");
+    EXPECT_EQ(message->getTypeKey(), "inner:t");
+    message->remove();
+    message->enterChild("a");
+    EXPECT_EQ(message->getTypeKey(), "outer:t");
+    message->addChild("b");
     message->setType("late", "t");
     EXPECT_EQ(message->getTypeKey(), "late:t");
 }
