@@ -46,4 +46,10 @@ int writeEnumField(QBNMessageIterator& it, int field, const Key& key, const Enum
     return writeEnumElement(field, it, names);
 }
 
+/// For an optional wrapper, whose absence stands for the value 0.
+template <class Key>
+int writeEnumUnlessZero(QBNMessageIterator& it, int field, const Key& key, const EnumNames& names) {
+    return field == 0 ? 0 : writeEnumField(it, field, key, names);
+}
+
 }  // namespace QBN

@@ -168,7 +168,7 @@ private:
 
     /// Whether the file is being opened, and has yet to be given a header or have it checked.
     bool m_opening = false;
-    /// Whether a view has met damage since the last change began. Requires the lock.
+    /// Whether a view has met damage in this locked section.
     mutable bool m_damageSeen = false;
 
     /// Guards `header`, `storage` and `valuesListCount`. It is taken before the file's lock, which

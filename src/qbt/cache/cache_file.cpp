@@ -92,7 +92,6 @@ int checkHeader(const FileHeader& header) {
 
 // A kill interrupts the thread as a signal does, so the fences have only the compiler to restrain.
 QBNCacheCore::ChangeGuard::ChangeGuard(QBNCacheCore& owner) : m_owner(owner) {
-    m_owner.m_damageSeen = false;
     m_owner.header->valid = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
 }
@@ -186,6 +185,7 @@ int QBNCacheCore::lock(StorageHandle& locked) {
         return cacheStatus::closed;
     }
 
+    m_damageSeen = false;
     if (protectPages) storage->file.protectMemory(false);
     const int status = unsafe_checkSize();
 
@@ -231,7 +231,7 @@ int QBNCacheCore::unsafe_checkSize() {
 void* QBNCacheCore::allocateGrowing(std::uint64_t bytes) {
     for (View mapped = view();;) {
         if (void* payload = heapAlloc(mapped, bytes)) return payload;
-        if (mapped.damaged() || bytes == 0 || bytes > maxSize / growthRatio) return nullptr;
+        if (m_damageSeen || bytes == 0 || bytes > maxSize / growthRatio) return nullptr;
 
         const std::uint64_t size = storage->file.getSize();
         const std::uint64_t wanted = size + std::max(size / growthRatio, bytes * growthRatio);

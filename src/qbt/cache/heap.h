@@ -11,8 +11,8 @@ namespace QBN::cache {
 /// Lays out an empty heap over a new file.
 QBT_API void heapInit(void* mapping, std::uint64_t fileSize);
 
-/// The payload of a new block of at least that many bytes. Also null when no free block fits;
-/// `view.damaged()` tells the two apart.
+/// The payload of a new block of at least that many bytes. Also null when no free block fits,
+/// which is no damage.
 QBT_API void* heapAlloc(View& view, std::uint64_t bytes);
 
 /// Returns the block to the free list, merged with its free neighbours.

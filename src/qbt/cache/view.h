@@ -28,12 +28,8 @@ public:
 
     FileHeader& header() const { return *reinterpret_cast<FileHeader*>(m_mapping); }
 
-    /// Whether a check has failed.
-    bool damaged() const { return m_damaged; }
-
     /// Passes `sound` on, and reports the damage if it is false.
     bool check(bool sound, const char* what) {
-        m_damaged |= !sound;
         if (!sound && m_damageSeen) *m_damageSeen = true;
         return checkAssertion(sound, what, __FILE__, __LINE__);
     }
@@ -65,7 +61,6 @@ private:
     std::byte* m_mapping;
     std::uint64_t m_size;
     bool* m_damageSeen;
-    bool m_damaged = false;
 };
 
 }  // namespace QBN::cache

@@ -10,30 +10,35 @@
 namespace QBT {
 namespace {
 
-/// The proper key that an item stands for, or nothing. Most keys are selected by their first
-/// letters alone, which stored files may rely on.
-std::string_view keyOf(std::string_view item) {
-    constexpr std::pair<std::string_view, std::string_view> selectors[] = {
-        {"d", "dhcp="},          {"g", "gw="},
-        {"if", "ifname="},       {"i", "ip="},
-        {"m", "mac="},           {"network=", "network="},
-        {"nettype=", "nettype="}};
-    for (const auto& [letters, key] : selectors) {
-        if (item.starts_with(letters)) return key;
-    }
-    return {};
-}
+using Text = std::string_view;
 
-/// The value is taken from where it would stand behind the proper key.
-void readItem(std::string_view key, std::string_view item, QBTNetVEth& veth) {
-    const std::string_view value = item.substr(std::min(key.size(), item.size()));
-    if (key == "dhcp=") veth.dhcp |= value.starts_with('y') || value.starts_with('Y');
-    if (key == "gw=") veth.gateway = value;
-    if (key == "ifname=") veth.ifname = value;
-    if (key == "ip=") parseAddressList(value, veth.addresses);
-    if (key == "mac=") veth.mac = value;
-    if (key == "network=") veth.network = value;
-    if (key == "nettype=") veth.hostRouted = value == "host-routed";
+/// Most keys are selected by their first letters alone, which stored files may rely on.
+struct Rule {
+    Text letters;
+    Text key;
+    void (*read)(Text value, QBTNetVEth& veth);
+};
+
+constexpr Rule rules[] = {
+    {"d", "dhcp=",
+     [](Text value, QBTNetVEth& veth) {
+         veth.dhcp |= value.starts_with('y') || value.starts_with('Y');
+     }},
+    {"g", "gw=", [](Text value, QBTNetVEth& veth) { veth.gateway = value; }},
+    {"if", "ifname=", [](Text value, QBTNetVEth& veth) { veth.ifname = value; }},
+    {"i", "ip=", [](Text value, QBTNetVEth& veth) { parseAddressList(value, veth.addresses); }},
+    {"m", "mac=", [](Text value, QBTNetVEth& veth) { veth.mac = value; }},
+    {"network=", "network=", [](Text value, QBTNetVEth& veth) { veth.network = value; }},
+    {"nettype=", "nettype=",
+     [](Text value, QBTNetVEth& veth) { veth.hostRouted = value == "host-routed"; }},
+};
+
+/// The first rule that selects the item, or null.
+const Rule* ruleFor(Text item) {
+    for (const Rule& rule : rules) {
+        if (item.starts_with(rule.letters)) return &rule;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -52,17 +57,21 @@ void QBTNetVEth::fromString(const std::string& text) {
     deviceData = 0;
 
     getToken tokens(text, ",", 0);
-    std::vector<std::string_view> items;
-    std::set<std::string_view> properKeys;
+    std::vector<std::pair<const Rule*, Text>> items;
+    std::set<const Rule*> properlyNamed;
     while (const char* token = tokens.get(0)) {
         while (*token == ' ') ++token;
-        const std::string_view key = keyOf(items.emplace_back(token));
-        if (items.back().starts_with(key)) properKeys.insert(key);
+        const Text item = token;
+        const Rule* rule = ruleFor(item);
+        if (!rule) continue;
+        items.emplace_back(rule, item);
+        if (item.starts_with(rule->key)) properlyNamed.insert(rule);
     }
-    // "mtu=1500" must not overwrite "mac=AA".
-    for (const std::string_view item : items) {
-        const std::string_view key = keyOf(item);
-        if (item.starts_with(key) || !properKeys.contains(key)) readItem(key, item, *this);
+    for (const auto& [rule, item] : items) {
+        // "mtu=1500" must not overwrite "mac=AA".
+        if (!item.starts_with(rule->key) && properlyNamed.contains(rule)) continue;
+        // The value is taken from where it would stand behind the proper key.
+        rule->read(item.substr(std::min(rule->key.size(), item.size())), *this);
     }
 }
 

@@ -27,8 +27,7 @@ int QBTUpdateProxySettings::Reader::operator()(const QBNMessageIterator& it,
 
 int QBTUpdateProxySettings::Writer::operator()(QBNMessageIterator& it,
                                                const QBTUpdateProxySettings& in) const {
-    if (in.proxyType != 0 && writeEnumField(it, in.proxyType, element::type, proxyTypeNames) != 0)
-        return -1;
+    if (writeEnumUnlessZero(it, in.proxyType, element::type, proxyTypeNames) != 0) return -1;
     return writeBase<QBTUpdateConnectionSettings>(it, in);
 }
 
@@ -99,9 +98,7 @@ int QBTUpdateServiceSettings::Reader::operator()(const QBNMessageIterator& it,
 int QBTUpdateServiceSettings::Writer::operator()(QBNMessageIterator& it,
                                                  const QBTUpdateServiceSettings& in) const {
     writeFlag(it, in.autoReboot, "autoreboot");
-    if (in.checkPeriod != 0 &&
-        writeEnumField(it, in.checkPeriod, "check_period", weekdayNames) != 0)
-        return -1;
+    if (writeEnumUnlessZero(it, in.checkPeriod, "check_period", weekdayNames) != 0) return -1;
     writeField(it, in.number1992, element::id1992);
     writeFlag(it, in.flag1705, element::id1705);
     return 0;

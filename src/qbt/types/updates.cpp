@@ -39,9 +39,7 @@ int QBTSystemUpdate::Reader::operator()(const QBNMessageIterator& it, QBTSystemU
 
 int QBTSystemUpdate::Writer::operator()(QBNMessageIterator& it, const QBTSystemUpdate& in) const {
     if (writeBase<QBTUpdate>(it, in) != 0) return -1;
-    if (in.kind != systemUpdateKind::none &&
-        writeEnumField(it, in.kind, element::type, systemUpdateKindNames) != 0)
-        return -1;
+    if (writeEnumUnlessZero(it, in.kind, element::type, systemUpdateKindNames) != 0) return -1;
     writeField(it, in.text1264, element::id1264);
     return 0;
 }

@@ -32,6 +32,8 @@ public:
     }
 
 private:
+    /// Only whether a prefix is declared matters here, and the attributes are at hand. `Prefixes`
+    /// would ask pugixml for those of every element again.
     using PrefixSet = std::multiset<std::string_view, PrefixOrder>;
 
     bool checkRoot(const pugi::xml_document& document) const {
