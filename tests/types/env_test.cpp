@@ -4,6 +4,7 @@
 #include <support/records.h>
 
 #include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
 
 using namespace QBT;
 using support::expectRegisteredForm;
@@ -60,34 +61,136 @@ TEST(Env, TakesOverAnotherEnvironmentAndSharesItsConfigurations) {
     EXPECT_FALSE(QBTEnvConfig::MatchVeid()(0, boost::make_shared<QBTEnv>()));
 }
 
-std::string envXml(const std::string& stamp, const std::string& name) {
-    return "<r><eid>00000000-0000-0000-0000-000000000001</eid><config" + stamp +
-           "/><virtual_config" + stamp + "><name>" + name + "</name></virtual_config></r>";
+std::string envXml(const std::string& stamp, const std::string& name,
+                   const std::string& more = "") {
+    const std::string rest = stamp + "><name>" + name + "</name>" + more;
+    return "<r><eid>00000000-0000-0000-0000-000000000001</eid><config" + rest +
+           "</config><virtual_config" + rest + "</virtual_config></r>";
 }
 
 const std::string typed = R"( xsi:type="qbt:venv_configType")";
 
-TEST(Env, AViewSeesWhatIsReadIntoItsOriginal) {
-    QBNEnv base;
-    QBTEnv view(base);
-    for (const std::string& stamp : {std::string(), typed, typed, std::string()}) {
-        ASSERT_EQ(support::readXml(envXml(stamp, "read"), base), 0);
-        EXPECT_EQ(view.getTitle(), "read");
-        base.getVirtualConfig() = *configOf("<name>assigned</name>");
-        EXPECT_EQ(view.getTitle(), "assigned");
-        view.getVirtualConfig().setName({"set"});
-        EXPECT_EQ(QBTEnv(base).getTitle(), "set");
-    }
-    EXPECT_TRUE(dynamic_cast<const QBTEnvConfig*>(&base.getConfig()));
-    EXPECT_TRUE(dynamic_cast<QBTEnvConfig*>(&base.getVirtualConfig()));
+/// The names in the configuration and in the virtual one.
+std::string namesOf(const QBNEnv& env) {
+    QBNEnvConfig::OptionalText name;
+    QBNEnvConfig::OptionalText virtualName;
+    env.getConfig().getName(name);
+    env.getVirtualConfig().getName(virtualName);
+    return name.get() + ' ' + virtualName.get();
 }
 
-TEST(Env, AnUntypedConfigurationIsReadIntoTheOneThatIsThere) {
+QBTEnv viewOf(const QBNEnv& env) { return QBTEnv(env); }
+
+TEST(Env, AReadLeavesCopiesAsTheyWere) {
+    for (const std::string& stamp : {std::string(), typed}) {
+        QBTEnv env;
+        std::vector<QBTEnv> collected;
+        std::vector<QBTEnv> filled(2, QBTEnv());
+        for (const int i : {0, 1}) {
+            ASSERT_EQ(support::readXml(envXml(stamp, std::to_string(i)), env), 0);
+            collected.push_back(env);
+            ASSERT_EQ(support::readXml(envXml(stamp, std::to_string(i)), filled[i]), 0);
+        }
+        for (const auto& all : {collected, filled})
+            EXPECT_EQ(namesOf(all[0]) + ", " + namesOf(all[1]), "0 0, 1 1");
+
+        env.getVirtualConfig().setName({"set"});
+        EXPECT_EQ(namesOf(collected[1]), "1 set");
+    }
+}
+
+TEST(Env, AViewKeepsItsConfigurationsAcrossReadsAndAssignments) {
+    QBNEnv base;
+    std::vector<QBTEnv> views;
+    for (const std::string& stamp : {std::string(), typed}) {
+        ASSERT_EQ(support::readXml(envXml(stamp, "first"), base), 0);
+        views = {viewOf(base)};
+        ASSERT_EQ(support::readXml(envXml(stamp, "second"), base), 0);
+        views.push_back(viewOf(viewOf(base)));
+        base = QBNEnv({}, configOf("<name>third</name>"));
+        views.push_back(viewOf(base));
+        base = views.back();
+        base.getVirtualConfig().setName({"set"});
+        base = QBNEnv();
+
+        EXPECT_EQ(namesOf(views[0]), "first first");
+        EXPECT_EQ(namesOf(views[1]), "second second");
+        EXPECT_EQ(namesOf(views[2]), " set");
+    }
+}
+
+TEST(Env, AReplacedConfigurationLastsOnlyWhileItIsUsed) {
+    auto config = configOf("");
+    const boost::weak_ptr<QBTEnvConfig> replaced = config;
+    QBTEnv env({}, config);
+    config.reset();
+    {
+        const QBTEnv view = viewOf(env);
+        EXPECT_EQ(replaced.use_count(), 1);
+        const QBTEnv copy = env;
+        ASSERT_EQ(support::readXml(envXml(typed, "new"), env), 0);
+    }
+    EXPECT_TRUE(replaced.expired());
+}
+
+TEST(Env, AnUntypedConfigurationHasTheClassOfTheOneItReplaces) {
     const auto config = configOf("<name>old</name><veid>1</veid>");
     QBTEnv env({}, config);
     ASSERT_EQ(support::readXml(envXml("", "new"), env), 0);
-    ASSERT_EQ(&env.getVirtualConfig(), config.get());
-    EXPECT_EQ(support::xmlOf(*config), "<r" + typed + "><name>new</name></r>");
+    EXPECT_EQ(support::xmlOf(dynamic_cast<QBTEnvConfig&>(env.getVirtualConfig())),
+              "<r" + typed + "><name>new</name></r>");
+    EXPECT_FALSE(dynamic_cast<const QBTEnvConfig*>(&env.getConfig()));
+    EXPECT_EQ(support::xmlOf(*config), "<r" + typed + "><name>old</name><veid>1</veid></r>");
+}
+
+/// Another module's configuration, with a required field of its own.
+template <class Base>
+struct Own : Base {
+    int extra = 0;
+
+    struct Reader {
+        int operator()(const QBNMessageIterator& it, Own& out) const {
+            if (readBase<QBNEnvConfig>(it, out) != 0) return -1;
+            return it.readInt(out.extra, "extra");
+        }
+    };
+    struct Writer : QBNWriterBase {
+        static const char* getStrTypeID() { return "ownType"; }
+        int operator()(QBNMessageIterator& it, const Own& in) const {
+            return it.writeInt(in.extra, "extra");
+        }
+    };
+};
+
+const std::string own = R"( xsi:type="ownType")";
+
+TEST(Env, AnotherModulesConfigurationIsReadByItsOwnReader) {
+    using Config = Own<QBNVEnvConfig>;
+    const QBNDerivedParserFactoryT<Config, QBNEnvConfig> factory;
+    const struct {
+        std::string stamp, children;
+        int extra;
+    } reads[] = {{own, "<extra>42</extra>", 42}, {"", "<extra>7</extra>", 7}, {"", "", 0}};
+
+    QBTEnv env;
+    for (const auto& [stamp, children, extra] : reads) {
+        ASSERT_EQ(support::readXml(envXml(stamp, "n", children), env), 0);
+        EXPECT_EQ(dynamic_cast<const Config&>(env.getConfig()).extra, extra);
+        EXPECT_EQ(dynamic_cast<const Config&>(env.getVirtualConfig()).extra, extra);
+        EXPECT_EQ(namesOf(env), "n n");
+    }
+    EXPECT_EQ(support::readXml(envXml(own, "bad", "<extra>x</extra>"), env), -1);
+    EXPECT_EQ(namesOf(env), "n n");
+}
+
+TEST(Env, AClassThatIsNotVirtualServesOnlyForThePlainConfiguration) {
+    using Config = Own<QBNEnvConfig>;
+    const QBNDerivedParserFactoryT<Config, QBNEnvConfig> factory;
+    QBTEnv env;
+    ASSERT_EQ(support::readXml(envXml(own, "n", "<extra>42</extra>"), env), 0);
+    EXPECT_EQ(dynamic_cast<const Config&>(env.getConfig()).extra, 42);
+    EXPECT_TRUE(dynamic_cast<QBTEnvConfig*>(&env.getVirtualConfig()));
+    EXPECT_EQ(namesOf(env), "n n");
 }
 
 TEST(Env, TheEnvironmentFactoryMakesThisLibrarysClasses) {

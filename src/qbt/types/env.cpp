@@ -7,14 +7,6 @@
 #include <utility>
 
 namespace QBT {
-namespace {
-
-template <class Config>
-boost::shared_ptr<Config> borrow(const Config& config) {
-    return boost::shared_ptr<Config>(const_cast<Config*>(&config), deleter_fake());
-}
-
-}  // namespace
 
 QBTEnv::QBTEnv() : QBTEnv(QBNEID(), boost::make_shared<QBTEnvConfig>()) {}
 
@@ -22,7 +14,7 @@ QBTEnv::QBTEnv(const QBNEID& eid, const boost::shared_ptr<QBTEnvConfig>& config)
     : QBNEnv(eid, config) {}
 
 QBTEnv::QBTEnv(const QBNEnv& other)
-    : QBNEnv(other.getEID(), borrow(other.getConfig()), borrow(other.getVirtualConfig())) {
+    : QBNEnv(other.getEID(), borrowConfig(other), borrowVirtualConfig(other)) {
     setParentEID(other.getParentEID());
     setStatus(other.getStatus());
     for (const auto reason : QBNAlertData::reasons)

@@ -18,8 +18,8 @@ public:
     QBTEnv();
     QBTEnv(const QBNEID& eid, const boost::shared_ptr<QBTEnvConfig>& config);
 
-    /// Uses the other's configurations without owning them, so it must not outlive the other, nor
-    /// be used once another environment has been assigned to that.
+    /// A view: it uses the other's configurations without owning them, so it must not outlive the
+    /// other. It keeps them when the other is read into or assigned to.
     explicit QBTEnv(const QBNEnv& other);
 
     /// The first there is of name, hostname, "#" and VE id, first address, and environment id.

@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include <utility>
+#include <vector>
 
 namespace QBN {
 namespace {
@@ -11,12 +12,29 @@ using ConfigFactory = QBNDerivedParserFactory<QBNEnvConfig>;
 
 constexpr auto virtualConfigName = "virtual_config";
 
+/// Null if the configuration's class is not registered.
+ConfigFactory* factoryOf(const QBNEnvConfig& config) {
+    const auto found = ConfigFactory::factoriesByType().find(typeid(config).name());
+    return found == ConfigFactory::factoriesByType().end() ? nullptr : found->second;
+}
+
+/// Reads the element into a new configuration of the old one's class, or into a plain one if that
+/// class is not registered. Null on failure.
+boost::shared_ptr<QBNEnvConfig> readLike(const QBNMessageIterator& it, const QBNEnvConfig& old) {
+    ConfigFactory* const factory = factoryOf(old);
+    if (QBNEnvConfig* read = nullptr; factory && factory->readObject(it, read) == 0)
+        return boost::shared_ptr<QBNEnvConfig>(read);
+
+    // The element does not claim to be of that class, so it need not have the class's own fields.
+    const boost::shared_ptr<QBNEnvConfig> config =
+        factory ? factory->createObject() : boost::make_shared<QBNVEnvConfig>();
+    return readChild(it, *config, element::current) == 0 ? config : nullptr;
+}
+
 struct ConfigWriter : QBNWriterBase {
     int operator()(QBNMessageIterator& it, const QBNEnvConfig& config) const {
-        const auto found = ConfigFactory::factoriesByType().find(typeid(config).name());
-        if (found == ConfigFactory::factoriesByType().end())
-            return writeChild(it, config, element::current);
-        return found->second->writeObject(it, &config);
+        if (ConfigFactory* factory = factoryOf(config)) return factory->writeObject(it, &config);
+        return writeChild(it, config, element::current);
     }
 };
 
@@ -27,6 +45,51 @@ boost::shared_ptr<Config> orEmpty(boost::shared_ptr<Config> config) {
 }
 
 }  // namespace
+
+/// The deleter of a borrowed handle.
+template <class Config>
+struct QBNEnv::Slot<Config>::Loan : deleter_fake {
+    boost::shared_ptr<Handle> token;
+};
+
+template <class Config>
+QBNEnv::Slot<Config>::Slot(Handle config)
+    : m_config(std::move(config)), m_token(boost::make_shared<Handle>()) {}
+
+template <class Config>
+QBNEnv::Slot<Config>::Slot(const Slot& other) : Slot(other.m_config) {}
+
+template <class Config>
+auto QBNEnv::Slot<Config>::operator=(const Slot& other) -> Slot& {
+    replace(other.m_config);
+    return *this;
+}
+
+template <class Config>
+void QBNEnv::Slot<Config>::replace(Handle config) {
+    const auto oldToken = std::exchange(m_token, boost::make_shared<Handle>());
+    *oldToken = std::exchange(m_config, std::move(config));
+}
+
+template <class Config>
+auto QBNEnv::Slot<Config>::lend(const Config& config) const -> Handle {
+    // What is borrowed itself is lent on with its owner's token.
+    const Loan* const borrowed = boost::get_deleter<Loan>(m_config);
+    return Handle(const_cast<Config*>(&config), borrowed ? *borrowed : Loan{{}, m_token});
+}
+
+template <class Config>
+int QBNEnv::Slot<Config>::read(const QBNMessageIterator& it) {
+    boost::shared_ptr<QBNEnvConfig> stamped;
+    const bool isRegistered = ConfigFactory::factories().contains(it.getTypeKey());
+    if (isRegistered && QBNFactoryItemReader()(it, stamped) != 0) return -1;
+
+    Handle config = boost::dynamic_pointer_cast<Config>(stamped);
+    if (!config) config = boost::dynamic_pointer_cast<Config>(readLike(it, *m_config));
+    if (!config) return -1;
+    replace(std::move(config));
+    return 0;
+}
 
 QBNEnv::QBNEnv() : QBNEnv(QBNEID(), nullptr) {}
 
@@ -46,6 +109,18 @@ QBNEnv::QBNEnv(boost::shared_ptr<QBNVEnvConfig> virtualConfig,
                boost::shared_ptr<QBNEnvCoreBasic> core)
     : QBNEnv(QBNEID(), std::move(virtualConfig)) {
     m_core = std::move(core);
+}
+
+// Not inline: a token must not depend on the code of a module that may be unloaded.
+QBNEnv::QBNEnv(const QBNEnv& other) = default;
+QBNEnv& QBNEnv::operator=(const QBNEnv& other) = default;
+
+boost::shared_ptr<QBNEnvConfig> QBNEnv::borrowConfig(const QBNEnv& other) {
+    return other.m_config.lend(other.getConfig());
+}
+
+boost::shared_ptr<QBNVEnvConfig> QBNEnv::borrowVirtualConfig(const QBNEnv& other) {
+    return other.m_virtualConfig.lend(other.getVirtualConfig());
 }
 
 const QBNVEnvConfig& QBNEnv::getVirtualConfig() const { return *m_virtualConfig; }
@@ -76,22 +151,6 @@ int QBNEnv::setAlertType(QBNAlertData::AlertReason reason, QBNAlertData::AlertTy
     return 0;
 }
 
-template <class Config>
-void QBNEnv::readConfig(const QBNMessageIterator& it, boost::shared_ptr<Config>& config) {
-    QBNEnvConfig& present = *config;
-    if (readChild(it, present, element::current) != 0) return;
-
-    const auto named = ConfigFactory::factories().find(it.getTypeKey());
-    if (named == ConfigFactory::factories().end()) return;
-    if (ConfigFactory::factoriesByType().contains(typeid(present).name())) return;
-
-    // An object cannot change its class, so a new one takes over, on the same message.
-    if (const auto typed = boost::dynamic_pointer_cast<Config>(named->second->createObject())) {
-        typed->m_message = present.m_message;
-        m_formerConfigs.push_back(std::exchange(config, typed));
-    }
-}
-
 int QBNEnv::Reader::operator()(const QBNMessageIterator& it, QBNEnv& out) const {
     if (readField(it, out.m_eid, element::eid) != 0) return -1;
     readField(it, out.m_parent, "parent_eid");
@@ -105,8 +164,10 @@ int QBNEnv::Reader::operator()(const QBNMessageIterator& it, QBNEnv& out) const 
         out.m_alerts[reason] = static_cast<QBNAlertData::AlertType>(alerts[reason]);
     }
 
-    if (const ScopedChild child{it, element::config}) out.readConfig(it, out.m_config);
-    if (const ScopedChild child{it, virtualConfigName}) out.readConfig(it, out.m_virtualConfig);
+    if (const ScopedChild child{it, element::config}) {
+        if (out.m_config.read(it) != 0) return -1;
+    }
+    if (const ScopedChild child{it, virtualConfigName}) return out.m_virtualConfig.read(it);
     return 0;
 }
 

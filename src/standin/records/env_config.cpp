@@ -9,27 +9,16 @@ namespace {
 constexpr int noNamespace = namespaceId::none;
 constexpr auto rootName = "config";
 
-/// Fills the message that is there, which another object may share.
-void replace(std::shared_ptr<QBNMessageIterator>& message, xml::Message content) {
-    if (message) {
-        *xml::Message::from(*message) = std::move(content);
-    } else {
-        message = std::make_shared<xml::Message>(std::move(content));
-    }
-}
-
 }  // namespace
 
-QBNEnvConfig::QBNEnvConfig(const QBNEnvConfig& other) { *this = other; }
+QBNEnvConfig::QBNEnvConfig(const QBNEnvConfig& other) {
+    if (other.m_message)
+        m_message = std::make_unique<xml::Message>(*xml::Message::from(*other.m_message));
+}
 
 QBNEnvConfig& QBNEnvConfig::operator=(const QBNEnvConfig& other) {
-    if (other.m_message) {
-        replace(m_message, *xml::Message::from(*other.m_message));
-    } else if (m_message.use_count() > 1) {
-        replace(m_message, xml::Message(rootName));  // Dropping it would part the sharers.
-    } else {
-        m_message.reset();
-    }
+    QBNEnvConfig copy(other);
+    m_message.swap(copy.m_message);
     return *this;
 }
 
@@ -44,9 +33,9 @@ int QBNEnvConfig::getPositionOfTheTag(const std::string& /*tag*/) const { return
 int QBNEnvConfig::Reader::operator()(const QBNMessageIterator& it, QBNEnvConfig& out) const {
     const xml::Message* source = xml::Message::from(it);
     if (!source) return -1;
-    xml::Message content(rootName);
-    content.copyChildren(*source);
-    replace(out.m_message, std::move(content));
+    auto message = std::make_unique<xml::Message>(rootName);
+    message->copyChildren(*source);
+    out.m_message = std::move(message);
     return 0;
 }
 

@@ -25,8 +25,6 @@ public:
 
     /// The same tree, with the cursor on its root.
     Message(const Message& other);
-    Message(Message&&) = default;
-    Message& operator=(Message&&) = default;
 
     /// Null, with an error text, if the text is not acceptable.
     static std::unique_ptr<Message> parse(std::string_view text);

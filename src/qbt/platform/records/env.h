@@ -6,7 +6,6 @@
 #include <boost/shared_ptr.hpp>
 
 #include <array>
-#include <vector>
 
 namespace QBN {
 
@@ -22,7 +21,10 @@ struct QBNAlertData {
     static constexpr std::array reasons{cpu, memory, disk, network, services};
 };
 
-/// An environment. A copy shares the two configurations with its original.
+/// An environment. A copy shares the two configurations with its original, so both see a setter.
+///
+/// A read or an assignment gives an environment other configuration objects. Its copies and views
+/// keep those they had, but a plain reference to one must be fetched again.
 class QBN_API QBNEnv {
 public:
     /// A configuration that is null or not given starts out empty.
@@ -30,6 +32,8 @@ public:
     QBNEnv(const QBNEID& eid, boost::shared_ptr<QBNVEnvConfig> virtualConfig);
     QBNEnv(const QBNEID& eid, boost::shared_ptr<QBNEnvConfig> config,
            boost::shared_ptr<QBNVEnvConfig> virtualConfig);
+    QBNEnv(const QBNEnv& other);
+    QBNEnv& operator=(const QBNEnv& other);
     virtual ~QBNEnv() = default;
 
     virtual const QBNVEnvConfig& getVirtualConfig() const;
@@ -48,8 +52,9 @@ public:
 
     static FamilyRegistry<QBNEnv>& familyRegistry();
 
-    /// Reads into the configurations that are there, so all who share or refer to them see the
-    /// result. One of a class that is not registered takes the class that the message names.
+    /// Makes a new object for each configuration in the message. Its class is the registered one
+    /// that its stamp names, else that of the old object if it is registered, else a plain one.
+    /// A configuration that cannot be read gives -1, and the old one stays.
     struct QBN_API Reader {
         int operator()(const QBNMessageIterator& it, QBNEnv& out) const;
     };
@@ -61,18 +66,40 @@ protected:
     explicit QBNEnv(boost::shared_ptr<QBNEnvCoreBasic> core);
     QBNEnv(boost::shared_ptr<QBNVEnvConfig> virtualConfig, boost::shared_ptr<QBNEnvCoreBasic> core);
 
+    /// Handles that do not own the other's configurations, but are good for as long as it lives.
+    static boost::shared_ptr<QBNEnvConfig> borrowConfig(const QBNEnv& other);
+    static boost::shared_ptr<QBNVEnvConfig> borrowVirtualConfig(const QBNEnv& other);
+
 private:
+    /// Holds one configuration, and lends it. Borrowers share a token, which is empty until the
+    /// configuration is replaced and then keeps it for them.
     template <class Config>
-    void readConfig(const QBNMessageIterator& it, boost::shared_ptr<Config>& config);
+    class Slot {
+    public:
+        using Handle = boost::shared_ptr<Config>;
+
+        explicit Slot(Handle config);
+        Slot(const Slot& other);
+        Slot& operator=(const Slot& other);
+
+        Config& operator*() const { return *m_config; }
+        Handle lend(const Config& config) const;
+        int read(const QBNMessageIterator& it);
+
+    private:
+        struct Loan;
+        void replace(Handle config);
+
+        Handle m_config;
+        boost::shared_ptr<Handle> m_token;
+    };
 
     QBNEID m_eid;
     QBNEID m_parent;
     QBNEnvStatus m_status;
     std::array<QBNAlertData::AlertType, QBNAlertData::reasons.size()> m_alerts{};
-    boost::shared_ptr<QBNEnvConfig> m_config;
-    boost::shared_ptr<QBNVEnvConfig> m_virtualConfig;
-    /// Plain configurations that typed ones took over from, kept for those who refer to them.
-    std::vector<boost::shared_ptr<QBNEnvConfig>> m_formerConfigs;
+    Slot<QBNEnvConfig> m_config;
+    Slot<QBNVEnvConfig> m_virtualConfig;
     boost::shared_ptr<QBNEnvCoreBasic> m_core;
 };
 

@@ -130,11 +130,7 @@ protected:
     int getListItem(QBNOptionalProperty<Item>& item, int id) const;
 
     /// Stands on the root element. Null until `initMsg`.
-    mutable std::shared_ptr<QBNMessageIterator> m_message;
-
-private:
-    /// Lets two objects share one message, when one takes over from the other.
-    friend class QBNEnv;
+    mutable std::unique_ptr<QBNMessageIterator> m_message;
 };
 
 /// The configuration of a virtual environment.
