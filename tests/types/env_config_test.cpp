@@ -170,4 +170,18 @@ TEST(EnvConfig, KeepsWhatItDoesNotKnowUnderItsOwnPrefixes) {
               "<qbt:veid>5</qbt:veid></r>");
 }
 
+TEST(EnvConfig, WritingIntoAParsedMessageReusesOnlyAShortPrefix) {
+    std::string items;
+    for (int i = 0; i < 500; ++i) items += "<a/>";
+    for (const std::string& prefix : {std::string("ns7"), "ns" + std::string(2000, 'x')}) {
+        const std::string xml = "<c xmlns:" + prefix + "='u'><b xmlns='u'>" + items + "</b></c>";
+        const auto message = parseMessage(xml);
+        ASSERT_EQ(writeChild(*message, QBTEnvConfig(message.get()), "copy"), 0);
+
+        const std::string printed = printMessage(*message);
+        ASSERT_LT(printed.size(), 4 * xml.size());
+        EXPECT_NE(printed.find(prefix == "ns7" ? "<ns7:a/>" : "<ns:a/>"), printed.npos);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,12 @@
 #include <utility>
 
 namespace QBN::xml {
+namespace {
+
+/// A prefix is repeated in every name that is written with it.
+constexpr std::size_t maxReusedPrefixLength = 16;
+
+}  // namespace
 
 std::size_t Message::findNamespace(std::string_view uri) {
     const auto found = std::ranges::find(m_namespaces, uri, &Namespace::uri);
@@ -35,6 +41,7 @@ std::string Message::declare(std::string_view uri) {
     if (m_needsSurvey) surveyDeclarations();
     const std::string_view preferred = preferredPrefix(uri);
     for (const auto& [prefix, declared] : m_declared) {
+        if (prefix.size() > maxReusedPrefixLength) continue;
         if (declared == uri && prefix.starts_with(preferred)) return prefix + ':';
     }
 
