@@ -294,6 +294,23 @@ TEST_F(EnvParser, AddressesBehindAMarkOrAnExportAreSeen) {
     }
 }
 
+TEST_F(EnvParser, AnExportThatBuildsOnItsOwnNameIsNotOverridden) {
+    const std::string address = "IP_ADDRESS=\"10.0.0.1\"\n";
+    const std::string moreAddresses = "export IP_ADDRESS=\"$IP_ADDRESS 10.0.0.2\"\n";
+    const std::string moreInterfaces = "export NETIF=\"${NETIF:-ifname=eth0}\"\n";
+    const std::string venet =
+        "NETIF=\"ifname=venet0, network=, mac=, nettype=host-routed, ip=10.0.0.1/, dhcp=no\"\n";
+    EXPECT_EQ(cycle(address + moreAddresses), address + moreAddresses + venet);
+    EXPECT_EQ(cycle(address + moreInterfaces), address + moreInterfaces);
+
+    const std::string both = moreAddresses + moreInterfaces;
+    EXPECT_EQ(cycle(both), both);
+
+    // What the caller has set is written all the same.
+    EXPECT_EQ(write(read(address), both), both + address);
+    EXPECT_THAT(write(read("NETIF=ifname=eth1"), both), HasSubstr("\nNETIF=\"ifname=eth1,"));
+}
+
 TEST_F(EnvParser, AnUntouchedLineThatAShellExpandsIsNotRespelt) {
     const std::string text = "SEARCHDOMAIN=\"`hostname -d`\"\nIPTABLES='$b $a'\nONBOOT=$BOOT\n";
     EXPECT_THAT(cycle(text), testing::StartsWith(text));

@@ -110,6 +110,30 @@ TEST(ConfigLines, ARewriteChangesOnlyTheValuesThatDiffer) {
               "\xEF\xBB\xBFX=\"3\"\nexport  Y=\"4\" # why\n");
 }
 
+TEST(ConfigLines, AnExportThatBuildsOnItsOwnNameIsCarriedOver) {
+    for (const std::string value : {"$A", "$A:/opt", "\"x $A\" # why", "${A}B", "\"${A:-x}\"",
+                                    "${#A}", "${B:-$A}", "$AB$A", R"("\\$A")", "$a"}) {
+        const std::string text = "A=1\nexport A=" + value + "\n";
+        EXPECT_EQ(read("export A=" + value), Values()) << value;
+        EXPECT_EQ(rewrite(text, {{"a", "1"}}), text);
+    }
+    const std::pair<const char*, const char*> assignments[] = {
+        {"A=$A", "$A"},          {"export A=$AB${A_}$A1", "$AB${A_}$A1"},
+        {"export A=$$A", "$$A"}, {"export A=A # not $A", "A"},
+        {"export A='$A'", "$A"}, {R"(export A="\${A:-x}")", "${A:-x}"},
+    };
+    for (const auto& [line, value] : assignments)
+        EXPECT_EQ(read(line), (Values{{"a", value}})) << line;
+}
+
+TEST(ConfigLines, AnExportedValueThatComesToBuildOnItsNameStillReadsBack) {
+    const Values values{{"path", "$Path:/opt"}};
+    const std::string text = "export Path\nPath=\"$Path:/opt\" # why\n";
+    EXPECT_EQ(rewrite("export Path=/bin # why\n", values), text);
+    EXPECT_EQ(read(text), values);
+    EXPECT_EQ(rewrite(text, values), text);
+}
+
 TEST(ConfigLines, TheOldFileIsNotReadWithoutMergeOrWhenItHasFailed) {
     for (const bool merge : {false, true}) {
         std::istringstream old("OLD=1\n");

@@ -13,6 +13,7 @@ namespace QBT {
 namespace {
 
 constexpr auto qosCategory = "qos";
+constexpr auto addressesKey = "ip_address";
 constexpr auto interfacesKey = "netif";
 constexpr auto venetName = "venet0";
 constexpr auto namelessInterface = "an interface has no name";
@@ -137,6 +138,14 @@ public:
         QBTEnvConfig old;
         keyTable.at(key)->setValue(key.c_str(), value, old);
         if (prepareInterfaces(old) == namelessInterface) m_oldFileSharesFault = true;
+    }
+
+    /// Whether the key's value is only what reading makes of a file without that key.
+    bool isMadeUp(const std::string& key) const {
+        if (std::string text; key == addressesKey) return getText(key, text) == 0 && text.empty();
+        Interfaces all;
+        return key == interfacesKey && m_config.getAllNetVEths(all) == 0 && all->size() == 1 &&
+               isMadeAgain(all->front(), all.get());
     }
 
     /// The key's text, whether or not it may be written.

@@ -33,7 +33,14 @@ void ConfigOutput::writeLine(const std::string& line) {
 
 void ConfigOutput::replaceValue(std::string& line, std::size_t begin, std::size_t end,
                                 const std::string& key, const std::string& value) {
-    if (accepts(key, value)) line.replace(begin, end + 1 - begin, quoteValue(value));
+    if (!accepts(key, value)) return;
+    line.replace(begin, end + 1 - begin, quoteValue(value));
+
+    std::string copy = line;
+    char* name = nullptr;
+    char* reread = nullptr;
+    if (parseBashStr(copy.data(), &name, &reread, nullptr, nullptr) != bashLine::assignment && name)
+        line.insert(begin - 1, '\n' + std::string(name));
 }
 
 void ConfigOutput::writeAssignment(const std::string& key, const std::string& value) {

@@ -28,6 +28,10 @@
 //
 //   void noticeOldValue(const std::string& key, const char* value)
 //
+// One whose reading makes up values for absent keys tells them from real ones:
+//
+//   bool isMadeUp(const std::string& key)
+//
 // Names from a file reach a context in lower case.
 namespace QBT {
 
@@ -75,7 +79,8 @@ public:
 
     void writeLine(const std::string& line);
 
-    /// Puts the value in place of the characters from `begin` through `end`.
+    /// Puts the value in place of the characters from `begin` through `end`. An `export` line that
+    /// would then hold no assignment becomes two: the `export`, and the assignment.
     void replaceValue(std::string& line, std::size_t begin, std::size_t end, const std::string& key,
                       const std::string& value);
 
@@ -108,7 +113,7 @@ bool isUnchanged(const Context& context, const std::string& key, const char* old
 }
 
 /// Copies every line of the old file, with the context's values in place of those that differ.
-/// Returns the keys that have found their line.
+/// Returns the keys that need no further line.
 template <class Context>
 std::set<std::string> carryOverLines(Context& context, ConfigOutput& output, std::istream& old) {
     std::set<std::string> rewritten;
@@ -130,6 +135,9 @@ std::set<std::string> carryOverLines(Context& context, ConfigOutput& output, std
                 }
                 rewritten.insert(key);
             }
+        } else if constexpr (requires { context.isMadeUp(name); }) {
+            // A made-up value must not override an unread `export` that builds on its name.
+            if (name && context.isMadeUp(toLower(name))) rewritten.insert(toLower(name));
         }
         output.writeLine(line);
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace QBN {
 namespace {
@@ -64,6 +65,28 @@ std::optional<Value> takeDoubleQuoted(std::string_view text, char* out) {
     return std::nullopt;
 }
 
+/// The variable whose expansion the text begins with, or nothing.
+std::string_view leadingVariable(std::string_view text) {
+    for (const std::string_view lead : {"${#", "${!", "${", "$"}) {
+        if (!text.starts_with(lead)) continue;
+        text.remove_prefix(lead.size());
+        return text.substr(0, shellNameLength(text));
+    }
+    return {};
+}
+
+/// Whether a value's text, as it stands in the line, expands the name in any letter case.
+bool refersTo(std::string_view text, const std::string& name) {
+    if (text.starts_with('\'')) return false;
+    const std::string key = toLower(name);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (toLower(std::string(leadingVariable(rest))) == key) return true;
+        if (rest.starts_with('\\') || rest.starts_with("$$")) ++i;
+    }
+    return false;
+}
+
 }  // namespace
 
 int parseBashStr(char* line, char** name, char** value, std::size_t* valueBegin,
@@ -82,6 +105,7 @@ int parseBashStr(char* line, char** name, char** value, std::size_t* valueBegin,
 
     const std::size_t offset = rest.data() - line;
     char* const start = line + offset;
+    const std::string exported(isExport ? rest : "");  // Taking the value undoes its escapes.
     const auto taken = rest.starts_with('"')    ? takeDoubleQuoted(rest, start)
                        : rest.starts_with('\'') ? takeSingleQuoted(rest, start)
                                                 : takeBare(rest);
@@ -90,8 +114,11 @@ int parseBashStr(char* line, char** name, char** value, std::size_t* valueBegin,
     if (!rest.empty() && !rest.starts_with('#')) return malformed;
 
     start[-1] = '\0';
-    start[taken->length] = '\0';
     *name = line + nameOffset;
+    if (isExport && refersTo(exported.substr(0, taken->textLength), *name))
+        return bashLine::noAssignment;
+
+    start[taken->length] = '\0';
     *value = start;
     if (valueBegin) *valueBegin = offset;
     if (valueEnd) *valueEnd = offset + taken->textLength - 1;

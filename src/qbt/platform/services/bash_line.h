@@ -19,6 +19,9 @@ inline constexpr int noAssignment = 1;
 /// of the `bashLine` codes. Variables are not expanded. A UTF-8 byte-order mark and `export` may
 /// stand before the name; an `export` line that is not exactly one assignment holds none.
 ///
+/// Nor does an `export` line whose value refers to its own name, as `export PATH=$PATH:/opt` does.
+/// Of the lines without an assignment, only such a one sets `name`.
+///
 /// For an assignment, `name` and `value` point into `line`, which is changed for that. If given,
 /// `valueBegin` and `valueEnd` get the offsets of the value's first and last character in the line
 /// as it was, quotes included; an empty bare value ends one before it begins.
