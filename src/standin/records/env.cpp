@@ -18,12 +18,18 @@ ConfigFactory* factoryOf(const QBNEnvConfig& config) {
     return found == ConfigFactory::factoriesByType().end() ? nullptr : found->second;
 }
 
+/// Null if there is no factory, or if it cannot read the element.
+boost::shared_ptr<QBNEnvConfig> readBy(const QBNMessageIterator& it, ConfigFactory* factory) {
+    QBNEnvConfig* read = nullptr;
+    if (!factory || factory->readObject(it, read) != 0) return nullptr;
+    return boost::shared_ptr<QBNEnvConfig>(read);
+}
+
 /// Reads the element into a new configuration of the old one's class, or into a plain one if that
 /// class is not registered. Null on failure.
 boost::shared_ptr<QBNEnvConfig> readLike(const QBNMessageIterator& it, const QBNEnvConfig& old) {
     ConfigFactory* const factory = factoryOf(old);
-    if (QBNEnvConfig* read = nullptr; factory && factory->readObject(it, read) == 0)
-        return boost::shared_ptr<QBNEnvConfig>(read);
+    if (auto read = readBy(it, factory)) return read;
 
     // The element does not claim to be of that class, so it need not have the class's own fields.
     const boost::shared_ptr<QBNEnvConfig> config =
@@ -80,11 +86,13 @@ auto QBNEnv::Slot<Config>::lend(const Config& config) const -> Handle {
 
 template <class Config>
 int QBNEnv::Slot<Config>::read(const QBNMessageIterator& it) {
-    boost::shared_ptr<QBNEnvConfig> stamped;
-    const bool isRegistered = ConfigFactory::factories().contains(it.getTypeKey());
-    if (isRegistered && QBNFactoryItemReader()(it, stamped) != 0) return -1;
-
-    Handle config = boost::dynamic_pointer_cast<Config>(stamped);
+    Handle config;
+    const auto& factories = ConfigFactory::factories();
+    if (const auto named = factories.find(it.getTypeKey()); named != factories.end()) {
+        const auto stamped = readBy(it, named->second);
+        if (!stamped) return -1;
+        config = boost::dynamic_pointer_cast<Config>(stamped);
+    }
     if (!config) config = boost::dynamic_pointer_cast<Config>(readLike(it, *m_config));
     if (!config) return -1;
     replace(std::move(config));

@@ -81,7 +81,7 @@ bool refersTo(std::string_view text, const std::string& name) {
     const std::string key = toLower(name);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string_view rest = text.substr(i);
-        if (toLower(std::string(leadingVariable(rest))) == key) return true;
+        if (text[i] == '$' && toLower(std::string(leadingVariable(rest))) == key) return true;
         if (rest.starts_with('\\') || rest.starts_with("$$")) ++i;
     }
     return false;
